@@ -16,6 +16,7 @@
 #include "cli/command_curves.h"
 #include "cli/command_datasheet.h"
 #include "cli/command_details.h"
+#include "cli/command_ecodesign.h"
 #include "cli/command_edit.h"
 #include "cli/command_envelope.h"
 #include "cli/command_list.h"
@@ -67,6 +68,7 @@ void registerCommands(CLI::App& app, CommandContext& context)
     addSelectCommand(app, context);
     addDetailsCommand(app, context);
     addCompareCommand(app, context);
+    addEcodesignCommand(app, context);
     addCurvesCommand(app, context);
     addPairCommand(app, context);
     addPairReportCommand(app, context);

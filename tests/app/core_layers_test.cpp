@@ -23,15 +23,17 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes()
         {"spreadsheet", {"text", "io"}},
         {"workspace", {"text", "io", "catalogue", "refrigerant", "performance"}},
         {"app", {"text", "io", "catalogue"}},
+        {"ecodesign",
+         {"text", "io", "catalogue", "refrigerant", "performance", "spreadsheet", "workspace", "app"}},
         {"selection",
          {"text", "io", "catalogue", "refrigerant", "performance", "chart", "spreadsheet",
-          "workspace", "app"}},
+          "workspace", "app", "ecodesign"}},
         {"editor",
          {"text", "io", "catalogue", "refrigerant", "performance", "chart", "spreadsheet",
-          "workspace", "app"}},
+          "workspace", "app", "ecodesign"}},
         {"reports",
          {"text", "io", "catalogue", "refrigerant", "performance", "chart", "spreadsheet",
-          "workspace", "app", "selection", "editor"}},
+          "workspace", "app", "ecodesign", "selection", "editor"}},
     };
     return allowed;
 }

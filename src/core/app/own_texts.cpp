@@ -17,7 +17,7 @@ using Texts = std::array<std::string_view, kLanguageCount>;
 
 // Polish, English, Czech, Slovak, Lithuanian; in the order of OwnText.
 // clang-format off
-constexpr std::array<Texts, 63> kTexts = {{
+constexpr std::array<Texts, 64> kTexts = {{
     {"Temperatura skraplania > 70 C",
      "Condensing temperature > 70 C",
      "Kondenzační teplota > 70 C",
@@ -291,6 +291,11 @@ constexpr std::array<Texts, 63> kTexts = {{
      "Nic nebylo zapsáno: {} je soubor datové složky programu. Zvolte jiný název.",
      "Nič sa nezapísalo: {} je súbor dátového priečinka programu. Zvoľte iný názov.",
      "Nieko neįrašyta: {} yra programos duomenų aplanko failas. Pasirinkite kitą pavadinimą."},
+    {"Nieznany czynnik chłodniczy agregatu: '{}'",
+     "The unit's refrigerant is not known: '{}'",
+     "Neznámé chladivo kondenzační jednotky: '{}'",
+     "Neznáme chladivo kondenzačnej jednotky: '{}'",
+     "Nežinomas agregato šaltnešis: '{}'"},
 }};
 // clang-format on
 

@@ -73,7 +73,8 @@ enum class OwnText {
     TableEnthalpyFalls,   // a property table refused; {} is the line of the first row that fails
     TableOffCorrelation,  // ... its saturated row against the refrigerant's correlation
     ToolkitNotLoaded,     // the desktop module is missing or broken; {} is where and why
-    OutputOnDataFile, // a window's output refused; {} is the data folder's file it would replace
+    OutputOnDataFile,   // a window's output refused; {} is the data folder's file it would replace
+    UnknownRefrigerant, // a unit's refrigerant the registry does not know; {} is its name
 };
 
 struct CatalogueRecovery;

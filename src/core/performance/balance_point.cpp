@@ -339,6 +339,49 @@ PairEvaluation evaluatePair(const PairRecords& pair, const RefrigerantInUse& ref
     return Evaluation(pair, refrigerant, inputs, previous, sink, checks).run();
 }
 
+std::optional<CompressorFigures> compressorsAt(const PairRecords& pair,
+                                               const RefrigerantInUse& refrigerant,
+                                               const PairInputs& inputs, double tk,
+                                               MessageSink& sink)
+{
+    // The same refusals as a balance search, so that a held point never has figures an
+    // evaluation of the same unit would not give.
+    const PerformanceResult none;
+    PairInputs probe = inputs;
+    probe.airTemperature = tk;
+    if (!allFinite(probe) || !std::isfinite(tk) || !refrigerant.correlations)
+        return std::nullopt;
+    if (refrigerant.name == kAllRefrigerants ||
+        !sameText(pair.compressor.refrigerant, pair.condenser.refrigerant)) {
+        sink.message(refrigerant.name == kAllRefrigerants ? kWrongRefrigerantMessage
+                                                          : kDifferentRefrigerantsMessage);
+        return std::nullopt;
+    }
+    if (!refrigerant.table || refrigerant.table->rowCount() == 0) {
+        sink.message(kMissingTableMessage + std::string(refrigerant.tableFile));
+        return std::nullopt;
+    }
+    try {
+        const double po = pressureToTenth(*refrigerant.correlations, inputs.to);
+        RatingConditions rating;
+        rating.suctionTemperature = readRatedSuctionTemperature(pair.compressor, inputs.to, sink);
+        const CompressorNumbers& numbers = pair.compressorNumbers;
+        rating.subcooling = ratedSubcooling(numbers.subcooling, sink);
+        const SuperheatCorrection correction(
+            refrigerant.correlations, *refrigerant.table, inputs.to, po,
+            finiteOrFault(inputs.to + inputs.superheat), inputs.subcooling, rating);
+        const RatedPolynomial capacity(numbers.capacity, inputs.to);
+        const RatedPolynomial power(numbers.power, inputs.to);
+        if (!capacity.usable() || !power.usable())
+            return std::nullopt;
+        const CompressorPerformance one = correction.apply(capacity.at(tk), power.at(tk), tk);
+        return CompressorFigures{finiteOrFault(one.capacity * inputs.compressorQuantity),
+                                 finiteOrFault(one.power * inputs.compressorQuantity)};
+    } catch (const EvaluationFault&) {
+        return std::nullopt;
+    }
+}
+
 double shownCondensingTemperature(double airTemperature, double condensingDeltaT)
 {
     return roundToTenth(condensingTemperature(airTemperature, condensingDeltaT)) + 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/catalogue/decimal_commas.h"
@@ -85,6 +86,12 @@ struct PairRecords {
     const CondenserModel& condenserNumbers;
 };
 
+// Capacity and power of a unit's compressors, kW.
+struct CompressorFigures {
+    double refrigeratingCapacity = 0;
+    double powerInput = 0;
+};
+
 struct PairEvaluation {
     EvaluationOutcome outcome;
     PerformanceResult result;
@@ -100,5 +107,15 @@ struct PairEvaluation {
 PairEvaluation evaluatePair(const PairRecords& pair, const RefrigerantInUse& refrigerant,
                             const PairInputs& inputs, const PerformanceResult& previous,
                             MessageSink& sink, SearchChecks checks = SearchChecks::WhenNeeded);
+
+// Capacity and power of the inputs' compressors (compressorQuantity of them) at (inputs.to, tk),
+// corrected to the inputs' suction gas and subcooling as the balance search corrects them: the
+// figures of a unit whose head pressure is held at tk. nullopt when the evaluation could not
+// reach them (no refrigerant or table, coefficients that do not form a polynomial, a figure
+// that would not be finite); messages go to the sink.
+std::optional<CompressorFigures> compressorsAt(const PairRecords& pair,
+                                               const RefrigerantInUse& refrigerant,
+                                               const PairInputs& inputs, double tk,
+                                               MessageSink& sink);
 
 } // namespace kelvo

@@ -15,4 +15,12 @@ PairEvaluation evaluateCataloguePair(const Catalogue& catalogue, RecordNumbers& 
                                      const PerformanceResult& previous, MessageSink& sink,
                                      SearchChecks checks = SearchChecks::WhenNeeded);
 
+// compressorsAt for the compressor inputs.compressor of the catalogue (the condenser only has
+// to share its refrigerant).
+std::optional<CompressorFigures> catalogueCompressorsAt(const Catalogue& catalogue,
+                                                        RecordNumbers& numbers,
+                                                        const RefrigerantInUse& refrigerant,
+                                                        const PairInputs& inputs, double tk,
+                                                        MessageSink& sink);
+
 } // namespace kelvo

@@ -84,4 +84,33 @@ EnvelopePosition OperatingEnvelope::position(double to, double tk) const
     return EnvelopePosition::Outside;
 }
 
+std::optional<double> OperatingEnvelope::lowestCondensingAt(double to) const
+{
+    std::optional<double> lowest;
+    const auto keep = [&lowest](double tk) {
+        if (!lowest || tk < *lowest)
+            lowest = tk;
+    };
+    for (const auto& polygon : polygons_) {
+        if (polygon.size() < kPolygonPoints)
+            continue;
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const EnvelopePoint& a = polygon[k];
+            const EnvelopePoint& b = polygon[(k + 1) % polygon.size()];
+            if (a.to == b.to) {
+                // An edge along the vertical meets it at both of its ends.
+                if (a.to == to) {
+                    keep(a.tk);
+                    keep(b.tk);
+                }
+                continue;
+            }
+            if (to < std::min(a.to, b.to) || to > std::max(a.to, b.to))
+                continue;
+            keep(a.tk + (b.tk - a.tk) * (to - a.to) / (b.to - a.to));
+        }
+    }
+    return lowest;
+}
+
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ class OperatingEnvelope
     // An envelope with fewer than three points bounds nothing and is not a region.
     [[nodiscard]] bool checks() const;
     [[nodiscard]] EnvelopePosition position(double to, double tk) const;
+    // The lowest condensing temperature where the vertical at `to` meets the edge of an envelope
+    // that is a region; nullopt when it meets none.
+    [[nodiscard]] std::optional<double> lowestCondensingAt(double to) const;
     [[nodiscard]] const std::array<std::vector<EnvelopePoint>, 2>& polygons() const
     {
         return polygons_;

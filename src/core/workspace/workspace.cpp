@@ -96,15 +96,31 @@ void Workspace::reapply(const ChangeSet& changes)
     announceEdit(changes, false);
 }
 
+template <class F> auto Workspace::withRefrigerant(std::string_view refrigerant, F f) const
+{
+    const PropertyTable* table = propertyTable(refrigerant);
+    const std::string tableFile = propertyTableFile(refrigerant);
+    return f(RefrigerantInUse{refrigerant, refrigerants_->correlationsOf(refrigerant),
+                              table ? &table->table : nullptr, tableFile});
+}
+
 PairEvaluation Workspace::evaluate(std::string_view refrigerant, const PairInputs& inputs,
                                    const PerformanceResult& previous, MessageSink& sink,
                                    SearchChecks checks) const
 {
-    const PropertyTable* table = propertyTable(refrigerant);
-    const std::string tableFile = propertyTableFile(refrigerant);
-    const RefrigerantInUse inUse{refrigerant, refrigerants_->correlationsOf(refrigerant),
-                                 table ? &table->table : nullptr, tableFile};
-    return evaluateCataloguePair(catalogue_, recordNumbers_, inUse, inputs, previous, sink, checks);
+    return withRefrigerant(refrigerant, [&](const RefrigerantInUse& inUse) {
+        return evaluateCataloguePair(catalogue_, recordNumbers_, inUse, inputs, previous, sink,
+                                     checks);
+    });
+}
+
+std::optional<CompressorFigures> Workspace::compressorsAt(std::string_view refrigerant,
+                                                          const PairInputs& inputs, double tk,
+                                                          MessageSink& sink) const
+{
+    return withRefrigerant(refrigerant, [&](const RefrigerantInUse& inUse) {
+        return catalogueCompressorsAt(catalogue_, recordNumbers_, inUse, inputs, tk, sink);
+    });
 }
 
 void Workspace::keepTextsRead(const TextsRead& read)

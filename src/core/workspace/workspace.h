@@ -120,6 +120,11 @@ class Workspace
                                           const PerformanceResult& previous, MessageSink& sink,
                                           SearchChecks checks = SearchChecks::WhenNeeded) const;
 
+    // catalogueCompressorsAt with the same refrigerant and table as evaluate.
+    [[nodiscard]] std::optional<CompressorFigures> compressorsAt(std::string_view refrigerant,
+                                                                 const PairInputs& inputs,
+                                                                 double tk,
+                                                                 MessageSink& sink) const;
     // Writes the texts a screen's evaluations and details read (TextsRead) with decimal commas,
     // as the catalogue keeps what the calculation read, so that a save writes them so. No
     // figure changes, so no one is told.
@@ -145,6 +150,8 @@ class Workspace
 
   private:
     friend class CatalogueEdit;
+    // f(RefrigerantInUse) with the refrigerant's correlations and loaded table.
+    template <class F> auto withRefrigerant(std::string_view refrigerant, F f) const;
     void announce(const WorkspaceChange& change);
     void announceEdit(const ChangeSet& changes, bool reverted);
     void announceEveryTable(WorkspaceChange::Kind kind);
