@@ -101,22 +101,32 @@ TEST_F(UnitEcodesignTest, EveryApplicationTheRangeCoversOneFailingPointAndNoEnve
     EXPECT_TRUE((*rated.applications)[1].points);
 
     // Too little condenser for the warmest air: that application has no figures, the other has.
-    editUnit(both, [](CondensingUnitRecord& unit) { unit.condenserCount = "0,3"; });
+    addCondenser("weak", [](CondenserRecord& condenser) {
+        condenser.dt1 = "";
+        condenser.coeffA = "30";
+    });
+    editUnit(both, [](CondensingUnitRecord& unit) { unit.condenserId = "weak"; });
     const UnitEcodesign starved = rate(both);
+    ASSERT_TRUE(starved.applications) << starved.failure;
+    ASSERT_EQ(starved.applications->size(), 2U);
     const ApplicationFigures& mt = (*starved.applications)[0];
     EXPECT_FALSE(mt.points || mt.ratedCapacity || mt.sepr || mt.verdict);
     EXPECT_EQ(mt.failure.substr(0, 3), "A: ");
     EXPECT_TRUE((*starved.applications)[1].points);
 
     // Without an envelope nothing is held.
+    editUnit(both,
+             [&](CondensingUnitRecord& unit) { unit.condenserId = catalogue().condensers[1].id; });
     edit([](Catalogue& catalogue) {
         for (Envelope& envelope : catalogue.compressors.at(1).envelopes)
             envelope = Envelope{};
     });
     const UnitEcodesign bare = rate(both);
-    for (const ApplicationFigures& figures : *bare.applications)
+    for (const ApplicationFigures& figures : *bare.applications) {
+        ASSERT_TRUE(figures.points) << figures.failure;
         for (const RatingPointFigures& point : *figures.points)
             EXPECT_FALSE(point.held);
+    }
 }
 
 TEST_F(UnitEcodesignTest, UnitsThatCannotBeRatedSayWhy)
@@ -135,16 +145,17 @@ TEST_F(UnitEcodesignTest, UnitsThatCannotBeRatedSayWhy)
         EXPECT_FALSE(rated.applications);
         EXPECT_TRUE(!rated.failure.empty() || rated.impossible);
     }
-    const int unit = addUnit();
-    edit([](Catalogue& catalogue) { catalogue.condensers.at(1).fanPower = "?"; });
-    EXPECT_FALSE(rate(unit).applications);
-
     const UnitEcodesign neither = rate(addUnit([](CondensingUnitRecord& unit) {
         unit.toMin = "0";
         unit.toMax = "10";
     }));
     ASSERT_TRUE(neither.applications);
     EXPECT_TRUE(neither.applications->empty());
+
+    // The fans every unit of the condenser shares.
+    const int unit = addUnit();
+    edit([](Catalogue& catalogue) { catalogue.condensers.at(1).fanPower = "?"; });
+    EXPECT_FALSE(rate(unit).applications);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "core/selection/unit_comparison.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/app/language_table.h"
 #include "core/app/own_texts.h"
 #include "core/catalogue/lookups.h"
+#include "core/ecodesign/ecodesign_page.h"
+#include "core/ecodesign/ecodesign_texts.h"
+#include "core/ecodesign/unit_ecodesign.h"
 #include "core/io/file_io.h"
 #include "core/io/output_file.h"
 #include "core/selection/candidate_list.h"
@@ -123,6 +127,55 @@ std::string headingOf(const SelectionSession& session)
            formatNumber(state.ambientTemperature, separator) + " [C]";
 }
 
+// The application the selection's evaporating temperature is nearest to: the ecodesign figures
+// of the units compared at it.
+const ApplicationRating& comparedApplication(double to)
+{
+    const ApplicationRating* nearest = &kApplicationRatings.front();
+    for (const ApplicationRating& rating : kApplicationRatings)
+        if (std::abs(rating.evaporatingTemperature - to) <
+            std::abs(nearest->evaporatingTemperature - to))
+            nearest = &rating;
+    return *nearest;
+}
+
+// The lines of a unit's SEPR and COP at point A for that application; empty cells for a unit
+// it does not apply to or that has no figures there.
+void addEcodesignLines(ComparisonBuilder& table, const SelectionSession& session,
+                       const std::vector<UnitDetails>& details)
+{
+    const ApplicationRating& rating = comparedApplication(session.state().evaporatingTemperature);
+    const int language = session.languages().currentLanguage();
+    const char separator = session.workspace().displaySeparator();
+    std::vector<std::optional<ApplicationFigures>> figures;
+    for (const UnitDetails& d : details) {
+        const UnitEcodesign rated = rateUnit(session.workspace(), d.unitIndex, language);
+        figures.emplace_back();
+        if (rated.applications)
+            for (const ApplicationFigures& application : *rated.applications)
+                if (application.application == rating.application && application.points)
+                    figures.back() = application;
+    }
+    const std::string suffix = " (" + std::string(rating.name) + ")";
+    for (const bool sepr : {true, false}) {
+        std::size_t unit = 0;
+        table.line(sepr ? "sepr" : "copAtA",
+                   std::string(ecodesignText(sepr ? EcodesignText::Sepr : EcodesignText::CopAtA,
+                                             language)) +
+                       suffix,
+                   "", BetterValue::Larger, [&](const UnitDetails&, const CondensingUnitRecord&) {
+                       const auto& of = figures[unit++];
+                       if (!of)
+                           return ComparisonCell{};
+                       // As every figure of the comparison: the number its text shows.
+                       std::string text =
+                           ratioText(sepr ? *of->sepr : of->points->front().cop, separator);
+                       const auto value = parseNumber(text);
+                       return ComparisonCell{std::move(text), value};
+                   });
+    }
+}
+
 std::vector<ComparisonLine> comparisonLines(const SelectionSession& session,
                                             const std::vector<UnitDetails>& details)
 {
@@ -171,6 +224,7 @@ std::vector<ComparisonLine> comparisonLines(const SelectionSession& session,
     }
     table.detailLine("cop", BetterValue::Larger,
                      [](const UnitDetails& d) { return d.data.copValue; });
+    addEcodesignLines(table, session, details);
     table.detailLine("condensingTemperature", BetterValue::Smaller,
                      [](const UnitDetails& d) { return d.data.condensingTemperatureC; });
     table.line("envelope", table.own(OwnText::EnvelopeTab), "", BetterValue::None,
