@@ -13,6 +13,7 @@
 #include "core/editor/editor_session.h"
 #include "core/editor/row_commands.h"
 #include "gui/editor/editor_window_layout.h"
+#include "gui/editor/error_list_window.h"
 
 class QCheckBox;
 
@@ -72,6 +73,7 @@ class EditorWindow : public QMainWindow, private EditorObserver
     void runCommand(RowCommand command);
     // "Sprawdź błędy" (data false) or "Sprawdź dane" of the table's menu, in a new error list.
     void runCheck(EditorGrid table, bool data);
+    void showCheckLines(const std::vector<CheckLine>& lines, ErrorListWindow::Section section);
     [[nodiscard]] QWidget* errorList() const;
     void undo();
     void redo();

@@ -13,6 +13,7 @@
 #include "core/editor/coefficient_import.h"
 #include "core/editor/consistency_checks.h"
 #include "core/editor/data_checks.h"
+#include "core/editor/ecodesign_check.h"
 #include "core/reports/editor_pair_report.h"
 #include "gui/app/information_window.h"
 #include "gui/editor/error_list_window.h"
@@ -59,6 +60,9 @@ void EditorWindow::runMenuCommand(EditorCommand command)
     case EditorCommand::CheckUnits:
     case EditorCommand::CheckUnitData:
         runCheck(EditorGrid::Units, command == EditorCommand::CheckUnitData);
+        return;
+    case EditorCommand::CheckEcodesign:
+        showCheckLines(checkEcodesign(session_->workspace()), ErrorListWindow::Section::Data);
         return;
     case EditorCommand::ImportQo:
         importCoefficients(1);
@@ -172,10 +176,15 @@ void EditorWindow::runCheck(EditorGrid table, bool data)
         lines = checkCompressors(catalogue, refrigerants);
     else
         lines = checkCondensers(catalogue, refrigerants);
+    showCheckLines(lines, data ? ErrorListWindow::Section::Data : ErrorListWindow::Section::Errors);
+}
+
+void EditorWindow::showCheckLines(const std::vector<CheckLine>& lines,
+                                  ErrorListWindow::Section section)
+{
     // Each check replaces the list of the one before.
     delete errorList_.data();
-    auto* window = new ErrorListWindow(lines, data ? ErrorListWindow::Section::Data
-                                                   : ErrorListWindow::Section::Errors);
+    auto* window = new ErrorListWindow(lines, section);
     errorList_ = window;
     connect(window, &ErrorListWindow::recordChosen, this, &EditorWindow::showReportedRecord);
     returnFocusOnClose(window, this);

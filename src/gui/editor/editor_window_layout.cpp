@@ -312,6 +312,8 @@ void EditorWindowLayout::buildMenus()
         item(checks.menu, checks.data, "Sprawdź dane")
             ->setObjectName(QString("actionCheckData%1").arg(t));
     }
+    item(EditorMenu::Units, EditorCommand::CheckEcodesign, "Sprawdź ekoprojekt",
+         "actionCheckEcodesign");
     item(EditorMenu::Data, EditorCommand::ImportQo, "Qo C0...C9 - (Excel A1...J1)",
          "actionImportQo");
     item(EditorMenu::Data, EditorCommand::ImportPe, "Pe C0...C9 - (Excel A1...J1)",

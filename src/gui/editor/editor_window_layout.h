@@ -46,6 +46,7 @@ enum class EditorCommand {
     CheckCompressorData,
     CheckUnits,
     CheckUnitData,
+    CheckEcodesign,
     ImportQo,
     ImportPe,
     About,
