@@ -125,7 +125,8 @@ TEST(EcodesignCommand, RefusalsAndUnitsWithoutFigures)
     const CommandRun gone = kelvo({"ecodesign", "--all", "--json"}, data);
     ASSERT_EQ(gone.status, 0) << gone.err;
     int without = 0;
-    for (const Json& unit : Json::parse(gone.out)["units"])
+    const Json units = Json::parse(gone.out)["units"];
+    for (const Json& unit : units)
         without += unit["applications"].is_null() ? 1 : 0;
     EXPECT_GT(without, 0);
     EXPECT_NE(gone.err.find("condenser was not found"), std::string::npos);
