@@ -103,7 +103,7 @@ TEST_F(UnitEcodesignTest, EveryApplicationTheRangeCoversOneFailingPointAndNoEnve
     // Too little condenser for the warmest air: that application has no figures, the other has.
     addCondenser("weak", [](CondenserRecord& condenser) {
         condenser.dt1 = "";
-        condenser.coeffA = "30";
+        condenser.coeffA = "15";
     });
     editUnit(both, [](CondensingUnitRecord& unit) { unit.condenserId = "weak"; });
     const UnitEcodesign starved = rate(both);

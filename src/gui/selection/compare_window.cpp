@@ -32,8 +32,10 @@ namespace
 
 // The fill of a best figure, as the exported workbook has it.
 const QColor kBestFill{198, 239, 206};
-// Pixels a window manager's frame takes of the screen's width.
+// Pixels a window manager's frame takes of the screen's width, and its title bar and frame of
+// the height (as fitIntoScreen leaves them).
 constexpr int kFrameRoom = 16;
+constexpr int kFrameRoomHeight = 48;
 
 // The table's texts by row and column: caption, unit label, then one column per unit.
 struct TableTexts {
@@ -256,11 +258,22 @@ CompareWindow::CompareWindow(UnitComparison comparison, int language, QWidget* p
     const QScreen* screen = this->screen();
     const int room = (screen ? screen->availableGeometry().width() : 1280) - kFrameRoom - margins;
     fitColumns(table, room);
-    const int tableHeight = table->horizontalHeader()->height() +
-                            table->verticalHeader()->length() + 2 * table->frameWidth();
+    const auto tableHeight = [table] {
+        return table->horizontalHeader()->height() + table->verticalHeader()->length() +
+               2 * table->frameWidth();
+    };
     const int others = sizeHint().height() - table->sizeHint().height();
-    fitIntoScreen(this, QSize(std::max(560, table->horizontalHeader()->length() + margins),
-                              std::max(420, tableHeight + others)));
+    // A table taller than the screen scrolls: its columns share the room beside the scroll bar,
+    // so that none is cut.
+    const int tall = (screen ? screen->availableGeometry().height() : 720) - kFrameRoomHeight;
+    int scrollBar = 0;
+    if (tableHeight() + others > tall) {
+        scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        fitColumns(table, room - scrollBar);
+    }
+    fitIntoScreen(this,
+                  QSize(std::max(560, table->horizontalHeader()->length() + margins + scrollBar),
+                        std::max(420, tableHeight() + others)));
     table->setFocus();
 }
 
