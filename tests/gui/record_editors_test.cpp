@@ -475,6 +475,20 @@ class RecordEditorsTest : public QObject
         QTRY_VERIFY(bench_->editor->errorList() && bench_->editor->errorList() != list);
         QVERIFY(bench_->editor->errorList()->findChild<QListWidget*>("ListBox2"));
 
+        // The ecodesign check lists units below their limit and leads to the one chosen.
+        trigger("actionCheckEcodesign");
+        QTRY_VERIFY(bench_->editor->errorList() &&
+                    bench_->editor->errorList()->findChild<QListWidget*>("ListBox3"));
+        auto* below = child<QListWidget>(bench_->editor->errorList(), "ListBox3");
+        QVERIFY(below->count() > 0);
+        const QString first = below->item(0)->text();
+        QVERIFY2(first.contains(" < "), qPrintable(first));
+        emit below->itemDoubleClicked(below->item(0));
+        QCOMPARE(grid("StringGrid4")->currentIndex().siblingAtColumn(0).data().toString(),
+                 first.section(' ', 2, 2));
+        trigger("actionCheckData2");
+        QTRY_VERIFY(bench_->editor->errorList()->findChild<QListWidget*>("ListBox2"));
+
         // A deleted row shifts the rows below it: the list's row numbers no longer lead there.
         auto* dataList = qobject_cast<kelvo::gui::ErrorListWindow*>(bench_->editor->errorList());
         QVERIFY(dataList && !dataList->outdated());

@@ -72,12 +72,17 @@ std::vector<CheckLine> checkEcodesign(Workspace& workspace, const ProgressReport
             const EfficiencyVerdict& verdict = *figures.verdict;
             if (verdict.meets.value_or(true))
                 continue;
-            lines.push_back({unitCaption(rated) + ", " + application + " (PA " +
-                                 capacityText(*figures.ratedCapacity, separator) +
-                                 "): " + verdictText(verdict, kPolish, separator),
+            lines.push_back({unitCaption(rated) + ", " + application + ": " +
+                                 std::string(metricName(*verdict.metric)) + " " +
+                                 ratioText(*verdict.value, separator) + " < " +
+                                 ratioText(*verdict.limit, separator) + " (PA " +
+                                 capacityText(*figures.ratedCapacity, separator) + ")",
                              EditorGrid::Units, u});
         }
     }
+    if (lines.empty())
+        lines.push_back(
+            {"Żaden agregat nie jest poniżej wymagań ekoprojektu z 2018 r.", EditorGrid::Units, 0});
     return lines;
 }
 

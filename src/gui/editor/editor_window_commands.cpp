@@ -62,7 +62,7 @@ void EditorWindow::runMenuCommand(EditorCommand command)
         runCheck(EditorGrid::Units, command == EditorCommand::CheckUnitData);
         return;
     case EditorCommand::CheckEcodesign:
-        showCheckLines(checkEcodesign(session_->workspace()), ErrorListWindow::Section::Data);
+        showCheckLines(checkEcodesign(session_->workspace()), ErrorListWindow::Section::Ecodesign);
         return;
     case EditorCommand::ImportQo:
         importCoefficients(1);

@@ -30,13 +30,17 @@ ErrorListWindow::ErrorListWindow(const std::vector<CheckLine>& lines, Section se
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (section == Section::Data) {
-        auto* caption = new QLabel(QString::fromUtf8("Sprawdź dane"), this);
+    if (section != Section::Errors) {
+        auto* caption = new QLabel(
+            QString::fromUtf8(section == Section::Data ? "Sprawdź dane" : "Sprawdź ekoprojekt"),
+            this);
         caption->setContentsMargins(6, 4, 6, 4);
         layout->addWidget(caption);
     }
     list_ = new QListWidget(this);
-    list_->setObjectName(section == Section::Errors ? "ListBox1" : "ListBox2");
+    list_->setObjectName(section == Section::Errors ? "ListBox1"
+                         : section == Section::Data ? "ListBox2"
+                                                    : "ListBox3");
     for (const CheckLine& line : lines) {
         auto* item = new QListWidgetItem(fromUtf8Text(line.text), list_);
         item->setData(kTableRole, static_cast<int>(line.table));

@@ -18,7 +18,7 @@ class ErrorListWindow : public QWidget
 {
     Q_OBJECT
   public:
-    enum class Section { Errors, Data };
+    enum class Section { Errors, Data, Ecodesign };
     ErrorListWindow(const std::vector<CheckLine>& lines, Section section,
                     QWidget* parent = nullptr);
 
