@@ -98,7 +98,7 @@ std::optional<RatingPointFigures> ratePoint(const UnitRating& rating, double te,
     const PairEvaluation evaluation =
         rating.workspace.evaluate(rating.refrigerant, inputs, PerformanceResult{}, sink);
     rating.textsRead.add(evaluation.textsRead);
-    const auto fail = [&](std::string reason) {
+    const auto fail = [&](const std::string& reason) {
         failure = std::string(1, condition.name) + ": " + reason;
         return std::nullopt;
     };
