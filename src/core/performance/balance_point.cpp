@@ -346,7 +346,6 @@ std::optional<CompressorFigures> compressorsAt(const PairRecords& pair,
 {
     // The same refusals as a balance search, so that a held point never has figures an
     // evaluation of the same unit would not give.
-    const PerformanceResult none;
     PairInputs probe = inputs;
     probe.airTemperature = tk;
     if (!allFinite(probe) || !std::isfinite(tk) || !refrigerant.correlations)
