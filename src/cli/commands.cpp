@@ -18,6 +18,7 @@
 #include "cli/command_details.h"
 #include "cli/command_edit.h"
 #include "cli/command_envelope.h"
+#include "cli/command_fit.h"
 #include "cli/command_list.h"
 #include "cli/command_pair.h"
 #include "cli/command_pair_report.h"
@@ -75,6 +76,7 @@ void registerCommands(CLI::App& app, CommandContext& context)
     addRefrigerantsCommand(app, context);
     addBalanceCommand(app, context);
     addEnvelopeCommand(app, context);
+    addFitCommand(app, context);
     addEditCommand(app, context);
 }
 
