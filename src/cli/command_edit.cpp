@@ -14,12 +14,9 @@
 #include "cli/text_table.h"
 #include "core/editor/catalogue_saving.h"
 #include "core/editor/coefficient_import.h"
-#include "core/editor/fitted_coefficients.h"
-#include "core/editor/rating_table.h"
-#include "core/editor/residual_view.h"
 #include "core/editor/row_operations.h"
+#include "core/editor/table_fit.h"
 #include "core/io/file_system_ops.h"
-#include "core/performance/residual_report.h"
 #include "core/text/numeric_text.h"
 
 namespace kelvo::cli
@@ -128,17 +125,14 @@ RowEdit runFitCoefficients(const EditOptions& options, Catalogue& catalogue,
     const int row = rowNumber(options.row);
     if (auto refused = refusedRow(catalogue, EditorGrid::Compressors, row))
         return *std::move(refused);
-    ResidualReport report;
-    try {
-        report = fitReport(readRatingTable(options.file));
-    } catch (const FitRefusal& refusal) {
+    const TableReport fit =
+        tableReport(catalogue, row, TableUse::Fit, {std::filesystem::path(options.file), {}});
+    if (!fit.report) {
         RowEdit edit;
-        edit.message = refusal.what();
+        edit.message = fit.message;
         return edit;
     }
-    RowEdit edit = storeFittedCoefficients(catalogue, row, *report.fit);
-    edit.message = fitStoredMessage(report, row);
-    return edit;
+    return storeTableFit(catalogue, fit);
 }
 
 std::string withNewlines(std::string text)
