@@ -48,6 +48,8 @@ enum class EditorCommand {
     CheckUnitData,
     ImportQo,
     ImportPe,
+    FitFromTable,
+    CheckAgainstTable,
     About,
 };
 
