@@ -33,18 +33,19 @@ bool inPlane(const RatingPoint& p)
 
 } // namespace
 
+ResidualGrade residualGrade(double relative, double rms)
+{
+    const double size = std::abs(relative);
+    if (size <= kFlagFloor || size <= rms)
+        return ResidualGrade::Within;
+    return size > 3 * rms ? ResidualGrade::Flagged : ResidualGrade::Beyond;
+}
+
 ResidualGrade residualGrade(const ResidualReport& report, std::size_t point)
 {
     const PointResiduals& r = report.residuals[point];
-    if (r.flagged)
-        return ResidualGrade::Flagged;
-    const auto beyond = [](double residual, double rms) {
-        return std::abs(residual) > rms && std::abs(residual) > kFlagFloor;
-    };
-    return beyond(r.capacityRelative, report.capacity.rmsRelative) ||
-                   beyond(r.powerRelative, report.power.rmsRelative)
-               ? ResidualGrade::Beyond
-               : ResidualGrade::Within;
+    return std::max(residualGrade(r.capacityRelative, report.capacity.rmsRelative),
+                    residualGrade(r.powerRelative, report.power.rmsRelative));
 }
 
 ChartColour residualColour(ResidualGrade grade)

@@ -17,6 +17,8 @@ namespace kelvo
 // How far a point's larger residual (against its set's rms) lies out of line.
 enum class ResidualGrade { Within, Beyond, Flagged }; // <= rms, <= 3 rms, flagged
 ResidualGrade residualGrade(const ResidualReport& report, std::size_t point);
+// The same for one residual against its set's rms.
+ResidualGrade residualGrade(double relative, double rms);
 ChartColour residualColour(ResidualGrade grade);
 
 // "Qo: rms 0,123 %, max 0,456 % (to = -10,0 °C, tk = 45,0 °C)", one line per set.

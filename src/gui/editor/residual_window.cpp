@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,15 +64,20 @@ QTableWidget* pointTable(const ResidualReport& report, QWidget* parent)
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const ChartColour c = residualColour(residualGrade(report, r));
+        const PointResiduals& residuals = report.residuals[r];
         for (std::size_t k = 0; k < rows[r].size(); ++k) {
             auto* item = new QTableWidgetItem(fromUtf8Text(rows[r][k]));
             item->setTextAlignment(k + 1 < rows[r].size() ? Qt::AlignRight | Qt::AlignVCenter
                                                           : Qt::AlignLeft | Qt::AlignVCenter);
-            // The residual columns in the colour of the point on the chart.
-            if (k == 5 || k == 8)
+            // Each residual in the colour of its grade within its set.
+            if (k == 5 || k == 8) {
+                const ChartColour c = residualColour(
+                    k == 5 ? residualGrade(residuals.capacityRelative, report.capacity.rmsRelative)
+                           : residualGrade(residuals.powerRelative, report.power.rmsRelative));
                 item->setForeground(QColor(c.r, c.g, c.b));
+            }
             table->setItem(static_cast<int>(r), static_cast<int>(k), item);
         }
     }
@@ -109,10 +115,9 @@ ResidualWindow::ResidualWindow(EditorSession& session, TableReport report, QWidg
     legend->setTextFormat(Qt::RichText);
     layout->addWidget(legend);
     auto* split = new QSplitter(this);
-    split->addWidget(pointTable(*report_.report, split));
+    QTableWidget* table = pointTable(*report_.report, split);
+    split->addWidget(table);
     split->addWidget(new ResidualChart(report_, split));
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
     status_ = new QLabel(this);
     status_->setObjectName("ResidualStatus");
@@ -128,7 +133,13 @@ ResidualWindow::ResidualWindow(EditorSession& session, TableReport report, QWidg
     }
     layout->addLayout(buttons);
     closeWithEscape(this);
-    fitIntoScreen(this, {1180, 640});
+    // The table as wide as its columns, the chart the rest.
+    const int tableWidth = table->horizontalHeader()->length() + table->frameWidth() * 2 +
+                           table->verticalScrollBar()->sizeHint().width();
+    table->setMinimumWidth(std::min(tableWidth, 800));
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    fitIntoScreen(this, {tableWidth + kDefaultChartWidth + 40, 640});
 }
 
 void ResidualWindow::storeFit()
