@@ -575,6 +575,10 @@ class RecordEditorsTest : public QObject
         trigger("actionCheckAgainstTable");
         QTRY_VERIFY(bench_->editor->residualWindow() != window);
         QVERIFY(!bench_->editor->residualWindow()->findChild<QPushButton*>("SaveCoefficients"));
+        // Another compressor's figures: the summary says the sets do not reproduce them.
+        QVERIFY(child<QLabel>(bench_->editor->residualWindow(), "ResidualSummary")
+                    ->text()
+                    .contains("Uwaga: Qo odbiega od tabeli"));
         QGuiApplication::clipboard()->setText("1\t2");
         trigger("actionFitFromTable");
         QCOMPARE(picks, 1);

@@ -71,6 +71,14 @@ std::vector<std::string> residualSummary(const ResidualReport& report)
                         percent(set->maxRelative) + " (to = " + figure(worst.to, 0.1) +
                         " °C, tk = " + figure(worst.tk, 0.1) + " °C)");
     }
+    // A maker's table is reproduced to about a percent; more, evenly over the table, is the
+    // mark of a set copied from another compressor or refrigerant, or a Pe set equal to Qo.
+    for (const auto& [name, set] :
+         {std::pair{"Qo", &report.capacity}, std::pair{"Pe", &report.power}})
+        if (set->rmsRelative > kPoorReproduction)
+            lines.push_back("Uwaga: " + std::string(name) + " odbiega od tabeli średnio o ponad " +
+                            figure(kPoorReproduction * 100, 1) +
+                            " % – czy to współczynniki tej sprężarki i tego czynnika?");
     const auto flagged = std::count_if(report.residuals.begin(), report.residuals.end(),
                                        [](const PointResiduals& r) { return r.flagged; });
     lines.push_back("Punkty: " + std::to_string(report.points.size()) +

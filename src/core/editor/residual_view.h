@@ -21,7 +21,9 @@ ResidualGrade residualGrade(const ResidualReport& report, std::size_t point);
 ResidualGrade residualGrade(double relative, double rms);
 ChartColour residualColour(ResidualGrade grade);
 
-// "Qo: rms 0,123 %, max 0,456 % (to = -10,0 °C, tk = 45,0 °C)", one line per set.
+// "Qo: rms 0,123 %, max 0,456 % (to = -10,0 °C, tk = 45,0 °C)", one line per set, a warning
+// for a set whose rms passes kPoorReproduction, and the count of points out of line.
+inline constexpr double kPoorReproduction = 0.02;
 std::vector<std::string> residualSummary(const ResidualReport& report);
 
 // The columns of the points' table, and a row of it per point.
