@@ -1,5 +1,8 @@
-// The first row of CSV text and of copied cells, as coefficient imports read them.
+// The first row of CSV text and of copied cells, as coefficient imports read them, and the
+// whole text as a rating table the coefficient fit takes.
 
+#include "core/editor/rating_table.h"
+#include "core/performance/residual_report.h"
 #include "core/spreadsheet/first_row_cells.h"
 #include "targets/fuzz_input.h"
 
@@ -12,5 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cellBytes > text.size())
         kelvo::fuzz::fail("the cells hold more than the text");
     (void)kelvo::clipboardCells(text);
+    try {
+        const auto report = kelvo::fitReport(kelvo::ratingPointsFromText(text));
+        if (report.residuals.size() != report.points.size())
+            kelvo::fuzz::fail("a residual for each point");
+    } catch (const kelvo::FitRefusal&) {
+    }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "core/editor/catalogue_saving.h"
 #include "core/editor/coefficient_import.h"
 #include "core/editor/row_operations.h"
+#include "core/editor/table_fit.h"
 #include "core/io/file_system_ops.h"
 #include "core/text/numeric_text.h"
 
@@ -116,6 +117,22 @@ RowEdit runImportCoefficients(const EditOptions& options, Catalogue& catalogue,
         return *std::move(refused);
     return importCoefficientsFromFile(catalogue, row, options.coefficientSet == "qo" ? 1 : 2,
                                       options.file);
+}
+
+RowEdit runFitCoefficients(const EditOptions& options, Catalogue& catalogue,
+                           const RefrigerantRegistry&)
+{
+    const int row = rowNumber(options.row);
+    if (auto refused = refusedRow(catalogue, EditorGrid::Compressors, row))
+        return *std::move(refused);
+    const TableReport fit =
+        tableReport(catalogue, row, TableUse::Fit, {std::filesystem::path(options.file), {}});
+    if (!fit.report) {
+        RowEdit edit;
+        edit.message = fit.message;
+        return edit;
+    }
+    return storeTableFit(catalogue, fit);
 }
 
 std::string withNewlines(std::string text)
@@ -273,6 +290,13 @@ void addEditCommand(CLI::App& app, CommandContext& context)
         ->required()
         ->check(CLI::IsMember({"qo", "pe"}));
     command->add_option("file", options->file, "The spreadsheet or .csv file")->required();
+
+    command = addOperation(edit, options, "fit-coefficients",
+                           "Both coefficient sets (Qo, Pe) fitted to a rating table with columns "
+                           "to, tk, Qo and Pe (.xlsx, .ods or .csv)",
+                           runFitCoefficients, Refrigerant::None, context.refrigerants);
+    addRow(command, options, "row", "Index (Poz.) of the compressor");
+    command->add_option("file", options->file, "The rating table")->required();
 
     struct Assignment {
         const char* name;

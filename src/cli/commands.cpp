@@ -19,6 +19,7 @@
 #include "cli/command_ecodesign.h"
 #include "cli/command_edit.h"
 #include "cli/command_envelope.h"
+#include "cli/command_fit.h"
 #include "cli/command_list.h"
 #include "cli/command_pair.h"
 #include "cli/command_pair_report.h"
@@ -77,6 +78,7 @@ void registerCommands(CLI::App& app, CommandContext& context)
     addRefrigerantsCommand(app, context);
     addBalanceCommand(app, context);
     addEnvelopeCommand(app, context);
+    addFitCommand(app, context);
     addEditCommand(app, context);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/run_program.h"
 #include "core/catalogue/catalogue_files.h"
 #include "core/editor/row_operations.h"
+#include "core/text/numeric_text.h"
 
 namespace kelvo
 {
@@ -282,6 +283,71 @@ TEST_F(EditCommand, FullTableIsRefused)
         (Json{{"done", false},
               {"message", "Tabela ram jest pełna: mieści 100 rekordów.\nAkcja anulowana !"}}));
     expectUntouched();
+}
+
+// A rating table of 6 x 6 points, Qo in kW, with a small ripple so that the fit has residuals.
+std::string ratingTable()
+{
+    std::string text = "to [°C];tk [°C];Qo [kW];Pe [W]\r\n";
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double to = -30 + 5 * i;
+            const double tk = 30 + 5 * j;
+            const double ripple = 1 + 0.004 * ((i * 7 + j * 3) % 5 - 2);
+            text += std::to_string(int(to)) + ";" + std::to_string(int(tk)) + ";" +
+                    std::to_string((60 + 1.1 * to - 0.3 * tk) * ripple) + ";" +
+                    std::to_string((2000 + 50 * tk - 10 * to) * ripple) + "\r\n";
+        }
+    return text;
+}
+
+TEST_F(EditCommand, ARatingTableIsFittedCheckedAndStoredAsBothSets)
+{
+    folder_.write("table.csv", ratingTable());
+    const std::string table = (folder_.path() / "table.csv").string();
+    auto run = test::runKelvo({"fit", table, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json fit = Json::parse(run.out);
+    EXPECT_EQ(fit["points"], 36);
+    EXPECT_EQ(fit["sets"]["Qo"]["coefficients"].size(), 10u);
+    EXPECT_GT(fit["sets"]["Pe"]["rmsRelative"].get<double>(), 0);
+    const Json& first = fit["residuals"][0];
+    EXPECT_NEAR(first["QoFit"].get<double>() / first["Qo"].get<double>() - 1,
+                first["QoRelative"].get<double>(), 1e-12);
+    for (const char* key :
+         {"to", "tk", "Qo", "QoFit", "QoRelative", "Pe", "PeFit", "PeRelative", "flagged"})
+        EXPECT_TRUE(first.contains(key)) << key;
+
+    run = edit({"fit-coefficients", "2", table});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto after = load();
+    const auto& stored = after->compressors[2];
+    EXPECT_EQ(stored.coeffSets[0].multiplier.view(), "1");
+    EXPECT_EQ(stored.coeffSets[1].multiplier.view(), "1");
+    EXPECT_EQ(stored.coeffSets[2].c[0].view(), before_->compressors[2].coeffSets[2].c[0].view());
+    EXPECT_EQ(stored.coeffSets[0].tag.view(), before_->compressors[2].coeffSets[0].tag.view());
+    for (std::size_t k = 0; k < 10; ++k)
+        EXPECT_EQ(toNumber(stored.coeffSets[0].c[k].view()),
+                  fit["sets"]["Qo"]["coefficients"][k].get<double>());
+
+    // The stored sets checked against the same table give the fit's residuals.
+    run = test::runKelvo({"fit", table, "--compressor", "2", "--check", "--json", "--data",
+                          folder_.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json check = Json::parse(run.out);
+    EXPECT_EQ(check["sets"]["Pe"]["rmsRelative"], fit["sets"]["Pe"]["rmsRelative"]);
+    EXPECT_TRUE(check["residuals"][0].contains("envelope"));
+
+    // A refused table stores nothing.
+    folder_.write("short.csv", "to;tk;Qo;Pe\n-10;40;9000;3000\n");
+    const auto saved = files();
+    run = edit({"fit-coefficients", "3", (folder_.path() / "short.csv").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("kelvo edit: Akcja anulowana ! tabela ma 1 punktów", 0), 0u) << run.err;
+    EXPECT_EQ(files(), saved);
+    run = test::runKelvo({"fit", (folder_.path() / "short.csv").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("kelvo fit: tabela ma 1 punktów", 0), 0u) << run.err;
 }
 
 } // namespace

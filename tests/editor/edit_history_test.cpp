@@ -9,6 +9,7 @@
 
 #include "core/catalogue/catalogue_files.h"
 #include "core/editor/edit_history.h"
+#include "core/editor/fitted_coefficients.h"
 #include "core/editor/row_operations.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +67,13 @@ TEST_F(EditHistoryOnTheSample, UndoAndRedoOfEveryOperationGiveBackTheSavedFilesB
         {"copy envelopes", [](Catalogue& c) { return copyEnvelopes(c, 1, "3"); }},
         {"copy compressor", [](Catalogue& c) { return copyCompressor(c, 1, "3", "R22"); }},
         {"assign frame", [](Catalogue& c) { return assignToUnit(c, EditorGrid::Frames, 1, "5"); }},
+        {"fitted coefficients",
+         [](Catalogue& c) {
+             CoefficientFit fit;
+             fit.capacity = {31000.5, 1000, -300, 15, -8, 1.2, 0.1, -0.05, 0.02, -1.5e-7};
+             fit.power = {2000, -20, 60, -0.5, 0.3, 0.2, -0.01, 0.005, -0.002, 1.0 / 3};
+             return storeFittedCoefficients(c, 3, fit);
+         }},
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -545,6 +546,57 @@ class RecordEditorsTest : public QObject
         QCOMPARE(set(0).c[9].view(), std::string_view("100"));
         bench_->editor->undo();
         QCOMPARE(set(0).c[0].view(), std::string_view(before));
+    }
+
+    void aRatingTableIsFittedShownAndStoredAsOneStep()
+    {
+        int picks = 0;
+        bench_->editor->setRatingTablePicker([&] {
+            ++picks;
+            return std::optional<QString>();
+        });
+        bench_->editor->clickGridRow(EditorGrid::Compressors, 1);
+        const int c = indexAt("StringGrid1", 1);
+        const auto sets = [&] { return bench_->workspace->catalogue().compressors[c].coeffSets; };
+        const auto before = sets();
+        // Copied from a spreadsheet: a header row, then 6 x 6 points with a small ripple.
+        QString table = "to\ttk\tQo [kW]\tPe [W]\n";
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                table += QString("%1\t%2\t%3\t%4\n")
+                             .arg(-30 + 5 * i)
+                             .arg(30 + 5 * j)
+                             .arg((60 - i - j) * (1 + 0.003 * ((i + 2 * j) % 3 - 1)))
+                             .arg(2000 + 50 * j + 7 * ((i * j) % 4));
+        QGuiApplication::clipboard()->setText(table);
+        trigger("actionFitFromTable");
+        QCOMPARE(picks, 0);
+        QWidget* window = bench_->editor->residualWindow();
+        QVERIFY(window);
+        QCOMPARE(child<QTableWidget>(window, "ResidualTable")->rowCount(), 36);
+        QVERIFY(child<QLabel>(window, "ResidualSummary")->text().startsWith("Qo: rms "));
+        QVERIFY(child<QWidget>(window, "ResidualChart")->isVisible());
+        child<QPushButton>(window, "SaveCoefficients")->click();
+        QCOMPARE(sets()[0].multiplier.view(), std::string_view("1"));
+        QVERIFY(!child<QPushButton>(window, "SaveCoefficients")->isEnabled());
+        QVERIFY(child<QAction>(bench_->editor.get(), "actionUndo")->text().contains("z tabeli"));
+        bench_->editor->undo();
+        for (std::size_t k = 0; k < 4; ++k)
+            QCOMPARE(sets()[k].c[0].view(), before[k].c[0].view());
+
+        // The check shows the stored sets and stores nothing; without a table on the
+        // clipboard the user picks a file, and cancelling does nothing.
+        trigger("actionCheckAgainstTable");
+        QTRY_VERIFY(bench_->editor->residualWindow() != window);
+        QVERIFY(!bench_->editor->residualWindow()->findChild<QPushButton*>("SaveCoefficients"));
+        // Another compressor's figures: the summary says the sets do not reproduce them.
+        QVERIFY(child<QLabel>(bench_->editor->residualWindow(), "ResidualSummary")
+                    ->text()
+                    .contains("Uwaga: Qo odbiega od tabeli"));
+        QGuiApplication::clipboard()->setText("1\t2");
+        trigger("actionFitFromTable");
+        QCOMPARE(picks, 1);
+        QVERIFY(bench_->messages.isEmpty());
     }
 };
 

@@ -313,6 +313,21 @@ RowEdit EditorSession::importCoefficients(int set, const std::filesystem::path& 
     return edit;
 }
 
+TableReport EditorSession::tableReport(TableUse use, const RatingTableSource& source) const
+{
+    const auto compressor = currentCompressor();
+    if (!compressor)
+        return {};
+    return kelvo::tableReport(workspace().catalogue(), *compressor, use, source);
+}
+
+RowEdit EditorSession::storeTableFit(const TableReport& fit)
+{
+    RowEdit edit = commands_.storeTableFit(fit);
+    tellHistory();
+    return edit;
+}
+
 void EditorSession::recordStep(const RowEdit& edit)
 {
     commands_.record(edit);

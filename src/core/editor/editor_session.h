@@ -128,6 +128,11 @@ class EditorSession final : private WorkspaceObserver, private RecordEditorHost
     [[nodiscard]] std::optional<int> currentCompressor() const;
     RowEdit importCoefficients(int set, const std::vector<std::string>& cells);
     RowEdit importCoefficients(int set, const std::filesystem::path& file);
+    // "Dopasuj współczynniki z tabeli…" / "Sprawdź współczynniki z tabelą…": the rating table
+    // against the current compressor (without one, a report of compressor 0 with no message).
+    [[nodiscard]] TableReport tableReport(TableUse use, const RatingTableSource& source) const;
+    // "Zapisz współczynniki": both fitted sets into the fit's compressor, one step of the history.
+    RowEdit storeTableFit(const TableReport& fit);
     // A record named by a check: made the current row of its grid (its grid's ALL box ticked,
     // for frames both housing boxes, when the filters hide it) and shown as a click shows it.
     // False when the record is not listed even then (another refrigerant) or does not exist.

@@ -191,6 +191,18 @@ RowEdit RowCommandRunner::importCoefficients(int set, const std::filesystem::pat
     return edit;
 }
 
+RowEdit RowCommandRunner::storeTableFit(const TableReport& fit)
+{
+    RowEdit edit;
+    {
+        CatalogueEdit change(workspace_);
+        edit = kelvo::storeTableFit(change.catalogue(), fit);
+        change.done(edit.done ? edit.step.changes : ChangeSet{});
+    }
+    record(edit);
+    return edit;
+}
+
 void RowCommandRunner::record(const RowEdit& edit)
 {
     if (edit.done)

@@ -10,6 +10,7 @@
 #include "core/editor/editor_inputs.h"
 #include "core/editor/editor_listing.h"
 #include "core/editor/row_commands.h"
+#include "core/editor/table_fit.h"
 
 namespace kelvo
 {
@@ -39,6 +40,8 @@ class RowCommandRunner
     [[nodiscard]] std::optional<int> currentCompressor() const;
     RowEdit importCoefficients(int set, const std::vector<std::string>& cells);
     RowEdit importCoefficients(int set, const std::filesystem::path& file);
+    // A fit of a rating table stored into the compressor it was made for.
+    RowEdit storeTableFit(const TableReport& fit);
 
     // A step done elsewhere (a record editor's session), kept when it did something.
     void record(const RowEdit& edit);

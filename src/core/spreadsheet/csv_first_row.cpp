@@ -33,7 +33,27 @@ std::vector<std::string> clipboardCells(std::string_view text)
     return cells;
 }
 
+std::vector<std::vector<std::string>> clipboardRows(std::string_view text, std::size_t rowCount)
+{
+    std::vector<std::vector<std::string>> rows;
+    while (!text.empty() && rows.size() < rowCount) {
+        rows.push_back(clipboardCells(text));
+        const auto end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos)
+            break;
+        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+    return rows;
+}
+
 std::vector<std::string> csvFirstRowCells(std::string_view text)
+{
+    auto rows = csvRows(text, 1);
+    return rows.empty() ? std::vector<std::string>{} : std::move(rows.front());
+}
+
+std::vector<std::vector<std::string>> csvRows(std::string_view text, std::size_t rowCount)
 {
     text = withoutByteOrderMark(text);
     // The separator: ";" when the first record holds one outside quotes, else a tab when it
@@ -53,11 +73,12 @@ std::vector<std::string> csvFirstRowCells(std::string_view text)
             separator = '\t';
         }
     }
+    std::vector<std::vector<std::string>> rows;
     std::vector<std::string> cells;
     std::string cell;
     quoted = false;
     bool any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && rows.size() < rowCount; ++i) {
         const char c = text[i];
         any = true;
         if (quoted) {
@@ -75,14 +96,22 @@ std::vector<std::string> csvFirstRowCells(std::string_view text)
             cells.push_back(std::move(cell));
             cell.clear();
         } else if (c == '\r' || c == '\n') {
-            break;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            cells.push_back(std::move(cell));
+            cell.clear();
+            rows.push_back(std::move(cells));
+            cells.clear();
+            any = false;
         } else {
             cell += c;
         }
     }
-    if (any)
+    if (any && rows.size() < rowCount) {
         cells.push_back(std::move(cell));
-    return cells;
+        rows.push_back(std::move(cells));
+    }
+    return rows;
 }
 
 } // namespace kelvo

@@ -13,8 +13,17 @@ namespace kelvo
 
 std::vector<std::string> readFirstRowCells(const std::filesystem::path& file, int count)
 {
-    const std::string extension = workbook::lowerAscii(file.extension().string());
     const std::size_t cellCount = static_cast<std::size_t>(std::max(count, 0));
+    auto rows = readSheetRows(file, 1, cellCount);
+    std::vector<std::string> cells = rows.empty() ? std::vector<std::string>{} : std::move(rows[0]);
+    cells.resize(cellCount);
+    return cells;
+}
+
+std::vector<std::vector<std::string>> readSheetRows(const std::filesystem::path& file,
+                                                    std::size_t rowCount, std::size_t cellCount)
+{
+    const std::string extension = workbook::lowerAscii(file.extension().string());
     std::error_code error;
     if (const std::string kind = notARegularFile(file); !kind.empty())
         throw SpreadsheetError("plik " + file.string() + " nie jest zwykłym plikiem (" + kind +
@@ -33,16 +42,16 @@ std::vector<std::string> readFirstRowCells(const std::filesystem::path& file, in
     } catch (const std::exception& e) {
         throw SpreadsheetError("nie można odczytać pliku " + file.string() + ": " + e.what());
     }
-    std::vector<std::string> cells;
+    std::vector<std::vector<std::string>> rows;
     if (extension == ".csv") {
-        cells = csvFirstRowCells(bytes);
+        rows = csvRows(bytes, rowCount);
     } else {
         const std::string unreadable =
             "plik " + file.string() + " nie jest arkuszem, który program umie odczytać";
         try {
             const workbook::ZipArchive zip(std::move(bytes));
-            cells = extension == ".ods" ? workbook::odsFirstRow(zip, cellCount)
-                                        : workbook::xlsxFirstRow(zip, cellCount);
+            rows = extension == ".ods" ? workbook::odsRows(zip, rowCount, cellCount)
+                                       : workbook::xlsxRows(zip, rowCount, cellCount);
         } catch (const workbook::Unreadable& why) {
             throw SpreadsheetError(unreadable + ": " + why.what());
         } catch (const std::exception&) {
@@ -50,8 +59,7 @@ std::vector<std::string> readFirstRowCells(const std::filesystem::path& file, in
             throw SpreadsheetError(unreadable);
         }
     }
-    cells.resize(cellCount);
-    return cells;
+    return rows;
 }
 
 } // namespace kelvo

@@ -25,13 +25,13 @@ bool is(const orcus::sax_ns_parser_element& element, std::string_view ns, std::s
 // otherwise grow it without bound.
 constexpr std::size_t kCellTextLimit = 4096;
 
-// The first row of the first table: a number cell gives its stored value as written, any other
+// The first rows of the first table: a number cell gives its stored value as written, any other
 // cell its paragraphs joined by line breaks (notes left out).
 class OdsRowReader : public XmlReader
 {
   public:
-    explicit OdsRowReader(std::size_t count) : count_(count) {}
-    std::vector<std::string> cells;
+    OdsRowReader(std::size_t rowCount, std::size_t count) : rowCount_(rowCount), count_(count) {}
+    std::vector<std::vector<std::string>> rows;
     [[nodiscard]] bool sawTable() const { return tableDepth_ != 0; }
 
     void start_element(const orcus::sax_ns_parser_element& element)
@@ -42,8 +42,14 @@ class OdsRowReader : public XmlReader
             if (is(element, kTableNamespace, "table"))
                 tableDepth_ = depth_;
         } else if (rowDepth_ == 0) {
-            if (is(element, kTableNamespace, "table-row"))
+            if (is(element, kTableNamespace, "table-row")) {
                 rowDepth_ = depth_;
+                rowRepeated_ =
+                    parseInteger(
+                        attributes.get(kTableNamespace, "number-rows-repeated").value_or("1"))
+                        .value_or(1);
+                cells_.clear();
+            }
         } else if (cellDepth_ == 0) {
             if (is(element, kTableNamespace, "table-cell") ||
                 is(element, kTableNamespace, "covered-table-cell")) {
@@ -78,7 +84,9 @@ class OdsRowReader : public XmlReader
             paragraphDepth_ = 0;
         else if (depth_ == cellDepth_)
             endCell();
-        else if (depth_ == rowDepth_ || depth_ == tableDepth_)
+        else if (depth_ == rowDepth_)
+            endRow();
+        else if (depth_ == tableDepth_)
             throw EnoughRead{};
         --depth_;
     }
@@ -110,14 +118,29 @@ class OdsRowReader : public XmlReader
         }
         const auto repeated =
             parseInteger(cell_.get(kTableNamespace, "number-columns-repeated").value_or("1"));
-        for (int k = std::max(repeated.value_or(1), 1); k > 0 && cells.size() < count_; --k)
-            cells.push_back(text);
+        for (int k = std::max(repeated.value_or(1), 1); k > 0 && cells_.size() < count_; --k)
+            cells_.push_back(text);
         cellDepth_ = 0;
-        if (cells.size() >= count_)
+        // The last row wanted is whole: the rest of the part is not read.
+        if (cells_.size() >= count_ && rows.size() + 1 >= rowCount_) {
+            rows.push_back(std::move(cells_));
+            throw EnoughRead{};
+        }
+    }
+    void endRow()
+    {
+        // Empty rows repeated to the sheet's end count only as far as the rows wanted.
+        for (int k = std::max(rowRepeated_, 1); k > 0 && rows.size() < rowCount_; --k)
+            rows.push_back(cells_);
+        rowDepth_ = 0;
+        if (rows.size() >= rowCount_)
             throw EnoughRead{};
     }
 
+    std::size_t rowCount_;
     std::size_t count_;
+    int rowRepeated_ = 1;
+    std::vector<std::string> cells_;
     int depth_ = 0;
     int tableDepth_ = 0;
     int rowDepth_ = 0;
@@ -131,13 +154,14 @@ class OdsRowReader : public XmlReader
 
 } // namespace
 
-std::vector<std::string> odsFirstRow(const ZipArchive& zip, std::size_t count)
+std::vector<std::vector<std::string>> odsRows(const ZipArchive& zip, std::size_t rowCount,
+                                              std::size_t count)
 {
-    OdsRowReader reader(count);
+    OdsRowReader reader(rowCount, count);
     readXml(zip.read("content.xml"), "content.xml", reader);
     if (!reader.sawTable())
         throw Unreadable("plik nie zawiera arkusza");
-    return std::move(reader.cells);
+    return std::move(reader.rows);
 }
 
 } // namespace kelvo::workbook

@@ -9,8 +9,10 @@
 namespace kelvo::workbook
 {
 
-// Cells A1 .. `count` of the first table of an .ods document (see readFirstRowCells); what
-// cannot be read throws Unreadable.
-std::vector<std::string> odsFirstRow(const ZipArchive& zip, std::size_t count);
+// Rows 1 .. `rowCount` of the first table of an .ods document, cells A .. `count` of each (see
+// readFirstRowCells); rows end with the last the table holds. What cannot be read throws
+// Unreadable.
+std::vector<std::vector<std::string>> odsRows(const ZipArchive& zip, std::size_t rowCount,
+                                              std::size_t count);
 
 } // namespace kelvo::workbook

@@ -120,15 +120,15 @@ int columnOf(std::string_view reference)
     return column - 1;
 }
 
-std::string cellName(std::size_t column)
+std::string cellName(std::size_t column, std::size_t row)
 {
     std::string letters;
     for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
         letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters + "1";
+    return letters + std::to_string(row + 1);
 }
 
-// Row 1 of a worksheet: each cell's type and what it stores, as written.
+// Rows 1 .. rowCount of a worksheet: each cell's type and what it stores, as written.
 class SheetRowReader : public XmlReader
 {
   public:
@@ -137,8 +137,8 @@ class SheetRowReader : public XmlReader
         std::string value;      // <v>
         std::string inlineText; // <is>, without phonetic runs
     };
-    explicit SheetRowReader(std::size_t count) : cells(count) {}
-    std::vector<Cell> cells;
+    SheetRowReader(std::size_t rowCount, std::size_t count) : rowCount_(rowCount), count_(count) {}
+    std::vector<std::vector<Cell>> rows;
 
     void start_element(const orcus::sax_ns_parser_element& element)
     {
@@ -150,9 +150,11 @@ class SheetRowReader : public XmlReader
         } else if (name == "row") {
             // A row without its number follows the one before.
             const auto number = attributes.get("", "r");
-            if ((number ? parseInteger(*number).value_or(0) : ++row_) != 1)
+            row_ = number ? parseInteger(*number).value_or(0) : row_ + 1;
+            if (row_ < 1 || static_cast<std::size_t>(row_) > rowCount_ ||
+                static_cast<std::size_t>(row_) < rows.size())
                 throw EnoughRead{};
-            row_ = 1;
+            rows.resize(static_cast<std::size_t>(row_), std::vector<Cell>(count_));
         } else if (name == "c") {
             const auto reference = attributes.get("", "r");
             column_ = reference ? columnOf(*reference) : column_ + 1;
@@ -174,9 +176,14 @@ class SheetRowReader : public XmlReader
             text_ = nullptr;
         else if (name == "rPh")
             --phonetic_;
-        else if (name == "c" && column_ >= 0 && static_cast<std::size_t>(column_) < cells.size())
-            cells[static_cast<std::size_t>(column_)] = std::move(cell_);
-        else if (name == "row" || name == "sheetData")
+        else if (name == "c" && column_ >= 0 && static_cast<std::size_t>(column_) < count_ &&
+                 !rows.empty())
+            rows.back()[static_cast<std::size_t>(column_)] = std::move(cell_);
+        else if (name == "row") {
+            column_ = -1;
+            if (rows.size() >= rowCount_)
+                throw EnoughRead{};
+        } else if (name == "sheetData")
             throw EnoughRead{};
     }
     void characters(std::string_view text, bool /*transient*/)
@@ -186,6 +193,8 @@ class SheetRowReader : public XmlReader
     }
 
   private:
+    std::size_t rowCount_;
+    std::size_t count_;
     bool inData_ = false;
     int row_ = 0;
     int column_ = -1;
@@ -243,7 +252,8 @@ class SharedTextsReader : public XmlReader
 
 } // namespace
 
-std::vector<std::string> xlsxFirstRow(const ZipArchive& zip, std::size_t count)
+std::vector<std::vector<std::string>> xlsxRows(const ZipArchive& zip, std::size_t rowCount,
+                                               std::size_t count)
 {
     const auto package = relationshipsOf(zip, "");
     const Relationship* workbook = withType(package, "/officeDocument");
@@ -256,46 +266,56 @@ std::vector<std::string> xlsxFirstRow(const ZipArchive& zip, std::size_t count)
     const auto sheet = parts.find(firstSheet.relationship);
     if (sheet == parts.end() || !sheet->second.type.ends_with("/worksheet"))
         throw Unreadable("skoroszyt nie zawiera arkusza");
-    SheetRowReader row(count);
-    readXml(zip.read(sheet->second.target), sheet->second.target, row);
+    SheetRowReader reader(rowCount, count);
+    readXml(zip.read(sheet->second.target), sheet->second.target, reader);
+    // Row 1 is there even when the sheet leaves it out.
+    if (reader.rows.empty() && rowCount > 0)
+        reader.rows.emplace_back(count);
 
     SharedTexts shared;
-    for (std::size_t k = 0; k < count; ++k)
-        if (row.cells[k].type == "s") {
-            const auto index = parseInteger(row.cells[k].value);
-            if (!index || *index < 0)
-                throw Unreadable("komórka " + cellName(k) + " wskazuje tekst, którego nie ma");
-            shared[*index];
-        }
+    for (std::size_t r = 0; r < reader.rows.size(); ++r)
+        for (std::size_t k = 0; k < count; ++k)
+            if (reader.rows[r][k].type == "s") {
+                const auto index = parseInteger(reader.rows[r][k].value);
+                if (!index || *index < 0)
+                    throw Unreadable("komórka " + cellName(k, r) +
+                                     " wskazuje tekst, którego nie ma");
+                shared[*index];
+            }
     if (!shared.empty()) {
         const Relationship* texts = withType(parts, "/sharedStrings");
         if (!texts)
             throw Unreadable("brak części z tekstami komórek");
-        SharedTextsReader reader(shared);
-        readXml(zip.read(texts->target), texts->target, reader);
+        SharedTextsReader sharedReader(shared);
+        readXml(zip.read(texts->target), texts->target, sharedReader);
     }
 
-    std::vector<std::string> cells;
-    for (std::size_t k = 0; k < count; ++k) {
-        const SheetRowReader::Cell& cell = row.cells[k];
-        std::string text = cell.value;
-        if (cell.type == "s") {
-            const auto& found = shared[*parseInteger(cell.value)];
-            if (!found)
-                throw Unreadable("komórka " + cellName(k) + " wskazuje tekst, którego nie ma");
-            text = *found;
-        } else if (cell.type == "inlineStr") {
-            text = cell.inlineText;
-        } else if (cell.type == "b") {
-            // A truth value is no number; it reads as a spreadsheet shows it.
-            text = cell.value == "1" ? "PRAWDA" : cell.value == "0" ? "FAŁSZ" : cell.value;
-        } else if (cell.type == "n") {
-            dotToComma(text);
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t r = 0; r < reader.rows.size(); ++r) {
+        std::vector<std::string> cells;
+        for (std::size_t k = 0; k < count; ++k) {
+            const SheetRowReader::Cell& cell = reader.rows[r][k];
+            std::string text = cell.value;
+            if (cell.type == "s") {
+                const auto& found = shared[*parseInteger(cell.value)];
+                if (!found)
+                    throw Unreadable("komórka " + cellName(k, r) +
+                                     " wskazuje tekst, którego nie ma");
+                text = *found;
+            } else if (cell.type == "inlineStr") {
+                text = cell.inlineText;
+            } else if (cell.type == "b") {
+                // A truth value is no number; it reads as a spreadsheet shows it.
+                text = cell.value == "1" ? "PRAWDA" : cell.value == "0" ? "FAŁSZ" : cell.value;
+            } else if (cell.type == "n") {
+                dotToComma(text);
+            }
+            // Errors ("e", e.g. #DIV/0!), formula texts ("str") and dates ("d") as they stand.
+            cells.push_back(std::move(text));
         }
-        // Errors ("e", e.g. #DIV/0!), formula texts ("str") and dates ("d") as they stand.
-        cells.push_back(std::move(text));
+        rows.push_back(std::move(cells));
     }
-    return cells;
+    return rows;
 }
 
 } // namespace kelvo::workbook

@@ -9,8 +9,10 @@
 namespace kelvo::workbook
 {
 
-// Cells A1 .. `count` of the first worksheet of an .xlsx workbook (see readFirstRowCells);
-// what cannot be read throws Unreadable.
-std::vector<std::string> xlsxFirstRow(const ZipArchive& zip, std::size_t count);
+// Rows 1 .. `rowCount` of the first worksheet of an .xlsx workbook, cells A .. `count` of each
+// (see readFirstRowCells); row 1 is always there, later rows up to the last the sheet holds.
+// What cannot be read throws Unreadable.
+std::vector<std::vector<std::string>> xlsxRows(const ZipArchive& zip, std::size_t rowCount,
+                                               std::size_t count);
 
 } // namespace kelvo::workbook

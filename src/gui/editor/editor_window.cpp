@@ -115,6 +115,15 @@ EditorWindow::EditorWindow(Workspace& workspace, QWidget* parent)
             return std::nullopt;
         return file;
     };
+    pickTable_ = [this]() -> std::optional<QString> {
+        const QString file = QFileDialog::getOpenFileName(
+            this, QString::fromUtf8("Tabela wydajności: kolumny to, tk, Qo, Pe"),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            QString::fromUtf8("Arkusze (*.xlsx *.ods *.csv);;Wszystkie pliki (*)"));
+        if (file.isEmpty())
+            return std::nullopt;
+        return file;
+    };
 
     ui_ = EditorWindowLayout::build(*this, *session_);
     connectControls();

@@ -61,6 +61,8 @@ class EditorWindow : public QMainWindow, private EditorObserver
     // cells: its path, or nullopt when the user cancels.
     using FilePicker = std::function<std::optional<QString>()>;
     void setCoefficientFilePicker(FilePicker picker) { pickFile_ = std::move(picker); }
+    // The rating table to fit or check when the clipboard holds none.
+    void setRatingTablePicker(FilePicker picker) { pickTable_ = std::move(picker); }
 
     // User actions, also driven by tests.
     void clickGridRow(EditorGrid grid, int row); // row 0 .. of the grid's data rows
@@ -85,6 +87,10 @@ class EditorWindow : public QMainWindow, private EditorObserver
     [[nodiscard]] Workspace& workspace() { return session_->workspace(); }
     // "Dane" / "Qo C0...C9" (set 1) or "Pe C0...C9" (set 2) into the current compressor.
     void importCoefficients(int set);
+    // "Dopasuj współczynniki z tabeli…" / "Sprawdź współczynniki z tabelą…" for the current
+    // compressor: the report in a new window, replacing one already open.
+    void openTableReport(TableUse use);
+    [[nodiscard]] QWidget* residualWindow() const { return residual_.data(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +129,7 @@ class EditorWindow : public QMainWindow, private EditorObserver
     Confirmation confirm_;
     Prompt prompt_;
     FilePicker pickFile_;
+    FilePicker pickTable_;
     bool filling_ = false;      // the window itself is writing into its controls
     bool movingCursor_ = false; // the window itself is moving a grid's current row
 
@@ -131,6 +138,7 @@ class EditorWindow : public QMainWindow, private EditorObserver
     QPointer<RecordEditorWindow> recordEditor_;
     QPointer<QWidget> errorList_;
     QPointer<QWidget> pairReport_;
+    QPointer<QWidget> residual_;
 };
 
 } // namespace kelvo::gui

@@ -14,10 +14,12 @@
 #include "core/editor/consistency_checks.h"
 #include "core/editor/data_checks.h"
 #include "core/editor/ecodesign_check.h"
+#include "core/editor/rating_table.h"
 #include "core/reports/editor_pair_report.h"
 #include "gui/app/information_window.h"
 #include "gui/editor/error_list_window.h"
 #include "gui/editor/record_editor_window.h"
+#include "gui/editor/residual_window.h"
 #include "gui/reports/pair_report_window.h"
 #include "gui/ui/qt_text.h"
 #include "gui/ui/secondary_window.h"
@@ -69,6 +71,12 @@ void EditorWindow::runMenuCommand(EditorCommand command)
         return;
     case EditorCommand::ImportPe:
         importCoefficients(2);
+        return;
+    case EditorCommand::FitFromTable:
+        openTableReport(TableUse::Fit);
+        return;
+    case EditorCommand::CheckAgainstTable:
+        openTableReport(TableUse::Check);
         return;
     case EditorCommand::About:
         openAbout();
@@ -235,6 +243,36 @@ void EditorWindow::importCoefficients(int set)
         statusBar()->showMessage(fromUtf8Text(edit.step.description) + " ← " + source, 8000);
     if (!edit.message.empty())
         present_(fromUtf8Text(edit.message).replace('\r', '\n'));
+}
+
+void EditorWindow::openTableReport(TableUse use)
+{
+    if (!session_->currentCompressor())
+        return;
+    // A table copied in a spreadsheet, header row included, is taken as it is; otherwise the
+    // user picks a file.
+    RatingTableSource source;
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    if (holdsRatingTable(clipboard.toStdString())) {
+        source.text = clipboard.toStdString();
+    } else {
+        const auto file = pickTable_();
+        if (!file)
+            return;
+        source.file = std::filesystem::path(QFile::encodeName(*file).data());
+    }
+    TableReport report = session_->tableReport(use, source);
+    if (!report.report) {
+        if (!report.message.empty())
+            present_(fromUtf8Text(report.message).replace('\r', '\n'));
+        return;
+    }
+    if (residual_)
+        residual_->close();
+    auto* window = new ResidualWindow(*session_, std::move(report), this);
+    residual_ = window;
+    returnFocusOnClose(window, this);
+    window->show();
 }
 
 QWidget* EditorWindow::errorList() const

@@ -318,6 +318,10 @@ void EditorWindowLayout::buildMenus()
          "actionImportQo");
     item(EditorMenu::Data, EditorCommand::ImportPe, "Pe C0...C9 - (Excel A1...J1)",
          "actionImportPe");
+    item(EditorMenu::Data, EditorCommand::FitFromTable, "Dopasuj współczynniki z tabeli…",
+         "actionFitFromTable");
+    item(EditorMenu::Data, EditorCommand::CheckAgainstTable, "Sprawdź współczynniki z tabelą…",
+         "actionCheckAgainstTable");
     item(EditorMenu::Help, EditorCommand::About, "O programie", "actionAbout");
 }
 

@@ -49,6 +49,8 @@ enum class EditorCommand {
     CheckEcodesign,
     ImportQo,
     ImportPe,
+    FitFromTable,
+    CheckAgainstTable,
     About,
 };
 
