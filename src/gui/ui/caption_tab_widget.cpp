@@ -21,9 +21,12 @@ class CaptionTabBar : public QTabBar
   public:
     using QTabBar::QTabBar;
 
+    int trim = 0; // pixels off each tab's padding
+
     QSize tabSizeHint(int index) const override
     {
         QSize size = QTabBar::tabSizeHint(index);
+        size.rwidth() -= trim;
         // Each further line needs the room again: a caption of three lines was cut at its top.
         size.rheight() += kLinesPadding * static_cast<int>(tabText(index).count('\n'));
         return size;
@@ -34,9 +37,17 @@ class CaptionTabBar : public QTabBar
 
 CaptionTabWidget::CaptionTabWidget(QWidget* parent) : QTabWidget(parent)
 {
-    setTabBar(new CaptionTabBar(this));
+    bar_ = new CaptionTabBar(this);
+    setTabBar(bar_);
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);
+}
+
+void CaptionTabWidget::trimTabPadding(int pixels)
+{
+    static_cast<CaptionTabBar*>(bar_)->trim = pixels;
+    updateGeometry();
+    fit();
 }
 
 void CaptionTabWidget::setCaptions(const QStringList& captions)
@@ -60,7 +71,8 @@ void CaptionTabWidget::resizeEvent(QResizeEvent* event)
 
 int CaptionTabWidget::captionWidth(const QString& text) const
 {
-    const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1;
+    const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1 -
+                        static_cast<const CaptionTabBar*>(bar_)->trim;
     return tabBar()->fontMetrics().size(Qt::TextShowMnemonic, text).width() + padding;
 }
 
