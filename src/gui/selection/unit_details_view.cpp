@@ -91,7 +91,7 @@ UnitDetailsView::UnitDetailsView(const SelectionSession& session, QWidget* paren
     pages_ = new CaptionTabWidget(parent);
     pages_->setObjectName("PageControl1");
     // Eight tabs: with the style's full padding the longest captions (Czech) outgrow 1280 pixels.
-    pages_->trimTabPadding(8);
+    pages_->setTabPadding(16);
     rangePage_ = buildRangePage();
     pages_->addTab(rangePage_, QString());
     for (const DetailPage* design : {&kUnitDataPage, &kFanDataPage, &kCompressorDataPage}) {

@@ -1,7 +1,10 @@
 #include "gui/ui/caption_tab_widget.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
@@ -21,33 +24,52 @@ class CaptionTabBar : public QTabBar
   public:
     using QTabBar::QTabBar;
 
-    int trim = 0; // pixels off each tab's padding
-
     QSize tabSizeHint(int index) const override
     {
         QSize size = QTabBar::tabSizeHint(index);
-        size.rwidth() -= trim;
         // Each further line needs the room again: a caption of three lines was cut at its top.
         size.rheight() += kLinesPadding * static_cast<int>(tabText(index).count('\n'));
         return size;
     }
 };
 
+// The application's style with another padding beside each tab's caption: the tab's size and
+// the room its caption is drawn in both follow it.
+class TabPaddingStyle : public QProxyStyle
+{
+  public:
+    explicit TabPaddingStyle(int padding)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), padding_(padding)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_TabBarTabHSpace ? padding_
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int padding_;
+};
+
 } // namespace
+
+void CaptionTabWidget::setTabPadding(int pixels)
+{
+    auto* style = new TabPaddingStyle(pixels);
+    style->setParent(tabBar());
+    tabBar()->setStyle(style);
+    updateGeometry();
+    fit();
+}
 
 CaptionTabWidget::CaptionTabWidget(QWidget* parent) : QTabWidget(parent)
 {
-    bar_ = new CaptionTabBar(this);
-    setTabBar(bar_);
+    setTabBar(new CaptionTabBar(this));
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);
-}
-
-void CaptionTabWidget::trimTabPadding(int pixels)
-{
-    static_cast<CaptionTabBar*>(bar_)->trim = pixels;
-    updateGeometry();
-    fit();
 }
 
 void CaptionTabWidget::setCaptions(const QStringList& captions)
@@ -71,8 +93,8 @@ void CaptionTabWidget::resizeEvent(QResizeEvent* event)
 
 int CaptionTabWidget::captionWidth(const QString& text) const
 {
-    const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1 -
-                        static_cast<const CaptionTabBar*>(bar_)->trim;
+    const int padding =
+        tabBar()->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1;
     return tabBar()->fontMetrics().size(Qt::TextShowMnemonic, text).width() + padding;
 }
 

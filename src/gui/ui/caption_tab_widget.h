@@ -18,8 +18,8 @@ class CaptionTabWidget : public QTabWidget
     // The captions in tab order, each on one line.
     void setCaptions(const QStringList& captions);
     [[nodiscard]] QSize minimumSizeHint() const override;
-    // Takes `pixels` off the padding the style gives each tab, for a bar of many tabs.
-    void trimTabPadding(int pixels);
+    // The room beside each caption, in pixels, instead of the style's: for a bar of many tabs.
+    void setTabPadding(int pixels);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,7 +30,6 @@ class CaptionTabWidget : public QTabWidget
     [[nodiscard]] int captionWidth(const QString& text) const;
 
     QStringList captions_;
-    QTabBar* bar_ = nullptr;
 };
 
 // `caption` on at most `lines` lines, broken at spaces so that its longest line is shortest;
