@@ -682,7 +682,8 @@ class SelectionWindowTest : public QObject
         QVERIFY(title && title->isVisible());
         const std::string eko = title->text() == text("EkoMT") ? "EkoMT" : "EkoLT";
         QCOMPARE(title->text(), text(eko));
-        QCOMPARE(page->findChild<QLabel*>("ecodesignVerdict")->text(), text(eko + "_Ocena"));
+        QCOMPARE(page->findChild<QLabel*>("ecodesignVerdict")->text().replace(QChar(0xa0), ' '),
+                 text(eko + "_Ocena"));
         const auto* table = page->findChild<QTableWidget*>("ecodesignPoints");
         for (int point = 0; point < 4; ++point)
             QCOMPARE(table->item(point, 5)->text(),

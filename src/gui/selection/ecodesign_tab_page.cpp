@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -81,6 +82,10 @@ QWidget* sectionWidget(const EcodesignSection& section, QWidget* parent)
     if (!section.requirement.empty())
         facts->addWidget(line(section.requirement, "ecodesignRequirement", box));
     QLabel* verdict = line(section.verdict, "ecodesignVerdict", box);
+    // A wrapped verdict keeps its comparison ("SEPR 2,42 < 2,55") on one line.
+    verdict->setText(
+        verdict->text().replace(QRegularExpression(QStringLiteral("(\\S+) (\\S+) ([≥<]) (\\S+)$")),
+                                QStringLiteral("\\1\u00a0\\2\u00a0\\3\u00a0\\4")));
     verdict->setFont(bold);
     // The words carry the verdict; the colour only makes a failing one stand out.
     if (!section.requirement.empty())
@@ -100,6 +105,9 @@ EcodesignTabPage::EcodesignTabPage(QWidget* parent) : QScrollArea(parent)
     setObjectName("ecodesignPage");
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The tab page's own background, as on the other pages.
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
     clear();
 }
 
@@ -113,6 +121,7 @@ void EcodesignTabPage::clear()
     layout_->setSpacing(8);
     layout_->addStretch(1);
     setWidget(content_); // deletes the one before
+    content_->setAutoFillBackground(false); // which setWidget turned on
 }
 
 void EcodesignTabPage::show(const EcodesignPage& page)
