@@ -79,23 +79,6 @@ bool isConvertedKey(const std::string& key)
     return std::regex_match(key, converted);
 }
 
-// The datasheet's ecodesign capacities are rounded in each system from the unrounded figure,
-// as the ecodesign command shows them: the SI text may be half a watt off as well.
-bool isRatedCapacity(const std::string& key)
-{
-    return key.starts_with("Eko") && key.ends_with("_PA");
-}
-
-void expectRatedCapacityShown(const Json& si, const Json& ip, const std::string& at)
-{
-    const auto siWatts = parseNumber(si.get<std::string>());
-    const auto ipBtu = parseNumber(ip.get<std::string>());
-    ASSERT_EQ(siWatts.has_value(), ipBtu.has_value()) << at;
-    if (siWatts) {
-        EXPECT_LE(std::abs(wattsOf(*ipBtu) - *siWatts), 0.5 + wattsOf(0.5)) << at;
-    }
-}
-
 void expectJsonShowsTheSiJson(const Json& si, Json ip, const std::string& at,
                               const std::string& key = {})
 {
@@ -104,12 +87,11 @@ void expectJsonShowsTheSiJson(const Json& si, Json ip, const std::string& at,
         ip.erase("figureUnits");
         ASSERT_EQ(si.size(), ip.size()) << at;
         auto s = si.begin();
-        for (auto i = ip.begin(); i != ip.end(); ++i, ++s) {
-            if (isRatedCapacity(s.key()))
-                expectRatedCapacityShown(*s, *i, at + "." + s.key());
-            else if (s.key() != "chart")
+        // The datasheet's ecodesign capacities are rounded in each system from the unrounded
+        // figure; EcodesignFigures holds them to the ecodesign command's.
+        for (auto i = ip.begin(); i != ip.end(); ++i, ++s)
+            if (s.key() != "chart" && !(s.key().starts_with("Eko") && s.key().ends_with("_PA")))
                 expectJsonShowsTheSiJson(*s, *i, at + "." + s.key(), s.key());
-        }
     } else if (si.is_array()) {
         ASSERT_EQ(si.size(), ip.size()) << at;
         for (std::size_t k = 0; k < si.size(); ++k)

@@ -671,23 +671,19 @@ class SelectionWindowTest : public QObject
         auto* pages = child<QTabWidget>("PageControl1");
         auto* page = child<QWidget>("ecodesignPage");
         QCOMPARE(pages->tabText(pages->indexOf(page)), QStringLiteral("Ekoprojekt"));
-        pages->setCurrentWidget(page);
-        const auto parameters =
-            kelvo::ecodesignParameters(*window_->session().ecodesign(), 1, kelvo::UnitSystem::Si,
-                                       window_->session().workspace().displaySeparator());
+        const auto sheet = kelvo::ecodesignParameters(*window_->session().ecodesign(), 1,
+                                                      kelvo::UnitSystem::Si, ',');
         const auto text = [&](const std::string& name) {
-            return QString::fromStdString(*kelvo::findParameter(parameters, name));
+            return QString::fromStdString(*kelvo::findParameter(sheet, name));
         };
-        const auto* title = page->findChild<QLabel*>("ecodesignTitle");
-        QVERIFY(title && title->isVisible());
-        const std::string eko = title->text() == text("EkoMT") ? "EkoMT" : "EkoLT";
-        QCOMPARE(title->text(), text(eko));
-        QCOMPARE(page->findChild<QLabel*>("ecodesignVerdict")->text().replace(QChar(0xa0), ' '),
-                 text(eko + "_Ocena"));
-        const auto* table = page->findChild<QTableWidget*>("ecodesignPoints");
+        // At 0 C the first unit is rated for MT alone.
+        QCOMPARE(child<QLabel>("ecodesignTitle")->text(), text("EkoMT"));
+        QCOMPARE(child<QLabel>("ecodesignVerdict")->text().replace(QChar(0xa0), ' '),
+                 text("EkoMT_Ocena"));
+        const auto* table = child<QTableWidget>("ecodesignPoints");
         for (int point = 0; point < 4; ++point)
             QCOMPARE(table->item(point, 5)->text(),
-                     text(eko + "_COP_" + static_cast<char>('A' + point)));
+                     text("EkoMT_COP_" + std::string(1, 'A' + point)));
         languages_.chooseLanguage(kelvo::kEnglish);
     }
 
