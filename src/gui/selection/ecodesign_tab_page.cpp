@@ -120,7 +120,7 @@ void EcodesignTabPage::clear()
     layout_->setContentsMargins(8, 6, 8, 6);
     layout_->setSpacing(8);
     layout_->addStretch(1);
-    setWidget(content_); // deletes the one before
+    setWidget(content_);                    // deletes the one before
     content_->setAutoFillBackground(false); // which setWidget turned on
 }
 
