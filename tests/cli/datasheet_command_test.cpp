@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,10 @@ TEST_F(DatasheetCommand, ParamsArePrintedInTheOrderSet)
     std::vector<std::string> keys;
     for (const auto& [key, value] : doc.items())
         keys.push_back(key);
+    // The ecodesign block comes after all of them.
+    const auto ecodesign = std::find(keys.begin(), keys.end(), "EkoTytul");
+    ASSERT_EQ(keys.end() - ecodesign, 27);
+    keys.erase(ecodesign, keys.end());
     ASSERT_GT(keys.size(), 100U);
     EXPECT_EQ(keys.front(), "DaneTechniczneAgregatu");
     EXPECT_EQ(keys[1], "ModelAgregatu");

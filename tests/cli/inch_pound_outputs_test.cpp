@@ -87,8 +87,10 @@ void expectJsonShowsTheSiJson(const Json& si, Json ip, const std::string& at,
         ip.erase("figureUnits");
         ASSERT_EQ(si.size(), ip.size()) << at;
         auto s = si.begin();
+        // The datasheet's ecodesign capacities are rounded in each system from the unrounded
+        // figure; EcodesignFigures holds them to the ecodesign command's.
         for (auto i = ip.begin(); i != ip.end(); ++i, ++s)
-            if (s.key() != "chart")
+            if (s.key() != "chart" && !(s.key().starts_with("Eko") && s.key().ends_with("_PA")))
                 expectJsonShowsTheSiJson(*s, *i, at + "." + s.key(), s.key());
     } else if (si.is_array()) {
         ASSERT_EQ(si.size(), ip.size()) << at;

@@ -23,6 +23,7 @@
 #include "core/selection/candidate_list.h"
 #include "core/selection/capacity_search.h"
 #include "core/selection/selection_session.h"
+#include "core/selection/shown_ecodesign.h"
 #include "core/text/display_units.h"
 #include "core/text/message_sink.h"
 #include "core/workspace/workspace.h"
@@ -657,6 +658,33 @@ class SelectionWindowTest : public QObject
         for (int y = 0; y < list.height(); ++y)
             marked += list.pixelColor(2, y) == focusMark || list.pixelColor(3, y) == focusMark;
         QVERIFY2(marked > list.height() / 4, qPrintable(QString::number(marked)));
+    }
+
+    // The ecodesign tab of the unit shown: its caption in the window's language, and the
+    // figures and verdict in words that the datasheet prints for it.
+    void theEcodesignTabShowsTheVerdictTheDatasheetPrints()
+    {
+        languages_.chooseLanguage(1);
+        openWindow(UnitFamily::Box);
+        tickEverything();
+        window_->chooseRow(1);
+        auto* pages = child<QTabWidget>("PageControl1");
+        auto* page = child<QWidget>("ecodesignPage");
+        QCOMPARE(pages->tabText(pages->indexOf(page)), QStringLiteral("Ekoprojekt"));
+        const auto sheet = kelvo::ecodesignParameters(*window_->session().ecodesign(), 1,
+                                                      kelvo::UnitSystem::Si, ',');
+        const auto text = [&](const std::string& name) {
+            return QString::fromStdString(*kelvo::findParameter(sheet, name));
+        };
+        // At 0 C the first unit is rated for MT alone.
+        QCOMPARE(child<QLabel>("ecodesignTitle")->text(), text("EkoMT"));
+        QCOMPARE(child<QLabel>("ecodesignVerdict")->text().replace(QChar(0xa0), ' '),
+                 text("EkoMT_Ocena"));
+        const auto* table = child<QTableWidget>("ecodesignPoints");
+        for (int point = 0; point < 4; ++point)
+            QCOMPARE(table->item(point, 5)->text(),
+                     text("EkoMT_COP_" + std::string(1, 'A' + point)));
+        languages_.chooseLanguage(kelvo::kEnglish);
     }
 
     void reopeningRestoresTheDefaults()

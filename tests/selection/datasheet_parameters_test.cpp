@@ -150,6 +150,16 @@ TEST_F(DatasheetParametersTest, EveryParameterComesInTheReportsOrder)
     expected.push_back("COPAgregatu");
     expected.push_back("GWPCzynnika");
     expected.push_back("KlasaBezpieczenstwa");
+    // The ecodesign block follows every parameter the datasheet had before it.
+    for (const char* caption : {"EkoTytul", "EkoPA", "EkoCOP_A", "EkoCOP_B", "EkoCOP_C", "EkoCOP_D",
+                                "EkoSEPR", "EkoOcena"})
+        expected.push_back(caption);
+    for (const std::string application : {"EkoMT", "EkoLT"})
+        for (const char* figure :
+             {"", "_PA", "_COP_A", "_COP_B", "_COP_C", "_COP_D", "_SEPR", "_Ocena"})
+            expected.push_back(application + figure);
+    for (const char* line : {"EkoUwaga", "EkoNiskiGWP", "EkoPodstawa"})
+        expected.push_back(line);
     EXPECT_EQ(names(list), expected);
 
     const auto& unit = catalogue().units[u];
@@ -337,6 +347,9 @@ TEST_F(DatasheetParametersTest, RangeColumnsArePassedUpToEleven)
     const UnitDetails& d = choose(u);
     ASSERT_EQ(d.staging.rangeColumnCount, 13);
     ReportParameters list = parameters();
+    list.erase(std::find_if(list.begin(), list.end(),
+                            [](const ReportParameter& p) { return p.name == "EkoTytul"; }),
+               list.end());
     EXPECT_EQ(rangeParameterCount(list), 77);
     // The last range figure, before the unit's COP that follows every specified parameter and
     // the refrigerant's GWP and safety class.

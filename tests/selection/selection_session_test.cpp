@@ -7,6 +7,7 @@
 #include "core/refrigerant/refrigerant_file.h"
 #include "core/selection/selection_feedback.h"
 #include "core/selection/selection_session.h"
+#include "core/selection/shown_ecodesign.h"
 #include "core/selection/window_captions.h"
 #include "core/text/message_sink.h"
 #include "support/temp_folder.h"
@@ -29,8 +30,8 @@ SelectionInputs everyBoxAt(double to)
     return inputs;
 }
 
-// What a session shows: each row's unit, figures and marks, and the unit data and range tables
-// of the details.
+// What a session shows: each row's unit, figures and marks, the unit data and range tables of
+// the details and the shown unit's ecodesign figures.
 std::vector<std::string> shown(const SelectionSession& session)
 {
     std::vector<std::string> texts;
@@ -45,6 +46,9 @@ std::vector<std::string> shown(const SelectionSession& session)
             for (const RangeCell& cell : column.capacity)
                 texts.push_back(cell.shown());
     }
+    if (const auto& rated = session.ecodesign())
+        for (const ReportParameter& p : ecodesignParameters(*rated, kEnglish, UnitSystem::Si, ','))
+            texts.push_back(p.text);
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include "core/catalogue/catalogue_files.h"
 #include "core/io/file_io.h"
 #include "core/selection/capacity_search.h"
+#include "core/selection/shown_ecodesign.h"
 #include "core/selection/unit_comparison.h"
 #include "core/selection/unit_details.h"
 #include "core/text/calculation_pause.h"
@@ -142,9 +143,7 @@ void SelectionSession::setInputs(const SelectionInputs& inputs, MessageSink& sin
 
 const UnitDetails& SelectionSession::chooseRow(int row, MessageSink& sink)
 {
-    UnitDetails details = computeDetails(row, sink);
-    state_.selectedRow = row;
-    state_.details = std::move(details);
+    showDetails(row, computeDetails(row, sink));
     tell({.details = true});
     return *state_.details;
 }
@@ -234,6 +233,17 @@ ReportParameters SelectionSession::datasheetParameters(const DatasheetInputs& in
     ReportParameters parameters =
         unitDatasheetParameters(calculation(), state_, languages_, inputs, sink);
     keepTextsRead();
+    // The figures shown are those of the chosen row's unit unless the list was built again
+    // since; their reasons are in the window's language, which the datasheet's may not be.
+    const int unit = state_.candidates.row(*state_.selectedRow)->unitIndex;
+    const bool shown = ecodesign_ && ecodesign_->unitIndex == unit &&
+                       inputs.language == languages_.currentLanguage();
+    UnitEcodesign rated = shown ? *ecodesign_ : rateUnit(workspace_, unit, inputs.language);
+    workspace_.keepTextsRead(rated.textsRead);
+    // After every parameter the datasheet always had, already in the units asked for.
+    for (ReportParameter& parameter :
+         ecodesignParameters(rated, inputs.language, inputs.units, workspace_.displaySeparator()))
+        parameters.push_back(std::move(parameter));
     return parameters;
 }
 
@@ -296,6 +306,16 @@ void SelectionSession::keepTextsRead()
     textsRead_.clear();
 }
 
+void SelectionSession::showDetails(int row, UnitDetails details)
+{
+    state_.selectedRow = row;
+    state_.details = std::move(details);
+    ecodesign_ = rateUnit(workspace_, state_.details->unitIndex, languages_.currentLanguage());
+    // Kept as the other details' texts are, after they have been computed.
+    workspace_.keepTextsRead(ecodesign_->textsRead);
+    ecodesign_->textsRead.clear();
+}
+
 SelectionChange SelectionSession::rebuild(DistinctMessageSink& listMessages, MessageSink& sink,
                                           const ProgressReport& progress)
 {
@@ -307,9 +327,7 @@ SelectionChange SelectionSession::rebuild(DistinctMessageSink& listMessages, Mes
     DistinctMessageSink detailsMessages;
     if (state_.details) {
         if (const int row = state_.candidates.rowOfUnit(state_.details->unitIndex); row != 0) {
-            UnitDetails details = computeDetails(row, detailsMessages);
-            state_.selectedRow = row;
-            state_.details = std::move(details);
+            showDetails(row, computeDetails(row, detailsMessages));
             change.details = true;
         }
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ecodesign/unit_ecodesign.h"
 #include "core/performance/balance_point.h"
 #include "core/selection/candidate_list.h"
 #include "core/selection/datasheet_parameters.h"
@@ -105,6 +106,10 @@ class SelectionSession : private WorkspaceObserver
     // Chooses list row `row` (1 ..) and shows its details. Throws std::out_of_range for a row
     // not in the list.
     const UnitDetails& chooseRow(int row, MessageSink& sink);
+    // The ecodesign figures of the unit the details show, rated again with them (a choice, a
+    // rebuild that keeps the unit, an edit or undo that reaches it, a table read again); nullopt
+    // before a unit is shown.
+    [[nodiscard]] const std::optional<UnitEcodesign>& ecodesign() const { return ecodesign_; }
     // The required capacity as typed into the screen's field, in the units shown when it was
     // typed. A change of units shows it converted (rounded to whole units, as capacities are
     // shown) while the search goes on reading what was typed, so the same requirement finds the
@@ -134,7 +139,8 @@ class SelectionSession : private WorkspaceObserver
     // evaluation of the screen; the selection stays as it is.
     // The details of list row `row` without choosing it.
     UnitDetails computeDetails(int row, MessageSink& sink);
-    // The datasheet of the chosen unit (unitDatasheetParameters).
+    // The datasheet of the chosen unit (unitDatasheetParameters), then its ecodesign block
+    // (ecodesignParameters).
     ReportParameters datasheetParameters(const DatasheetInputs& inputs, MessageSink& sink);
 
     void subscribe(SelectionObserver& observer);
@@ -145,6 +151,8 @@ class SelectionSession : private WorkspaceObserver
     [[nodiscard]] SelectionCalculation calculation();
     // Hands what the calculation read to the workspace, which keeps those texts with commas.
     void keepTextsRead();
+    // Shows `details` as the chosen row's and rates their unit.
+    void showDetails(int row, UnitDetails details);
     // Builds the list again and chooses the unit shown before when the list holds it. The
     // details' messages come first, then the list's, as the screen has always shown them.
     SelectionChange rebuild(DistinctMessageSink& listMessages, MessageSink& sink,
@@ -161,7 +169,8 @@ class SelectionSession : private WorkspaceObserver
     std::string requiredCapacity_;
     UnitSystem requiredCapacityUnits_ = UnitSystem::Si;
     PerformanceResult latest_;
-    TextsRead textsRead_; // by the calculation, not yet handed to the workspace
+    std::optional<UnitEcodesign> ecodesign_; // of state_.details' unit
+    TextsRead textsRead_;                    // by the calculation, not yet handed to the workspace
     // The calculation does nothing while false: while the session opens or reads a table, what
     // the workspace announces is not followed either.
     bool calculationEnabled_ = true;

@@ -12,14 +12,17 @@
 
 #include "core/app/language_table.h"
 #include "core/app/own_texts.h"
+#include "core/ecodesign/ecodesign_texts.h"
 #include "core/selection/details_in_units.h"
 #include "core/selection/display_figures.h"
 #include "core/selection/performance_curves.h"
 #include "core/selection/selection_session.h"
+#include "core/selection/shown_ecodesign.h"
 #include "core/selection/unit_details.h"
 #include "core/selection/unit_envelope.h"
 #include "core/selection/window_captions.h"
 #include "gui/drawing/drawing_view.h"
+#include "gui/selection/ecodesign_tab_page.h"
 #include "gui/selection/envelope_chart_page.h"
 #include "gui/selection/performance_curves_page.h"
 #include "gui/selection/range_table_model.h"
@@ -87,6 +90,8 @@ UnitDetailsView::UnitDetailsView(const SelectionSession& session, QWidget* paren
 {
     pages_ = new CaptionTabWidget(parent);
     pages_->setObjectName("PageControl1");
+    // Eight tabs: with the style's full padding the longest captions (Czech) outgrow 1280 pixels.
+    pages_->setTabPadding(16);
     rangePage_ = buildRangePage();
     pages_->addTab(rangePage_, QString());
     for (const DetailPage* design : {&kUnitDataPage, &kFanDataPage, &kCompressorDataPage}) {
@@ -97,6 +102,8 @@ UnitDetailsView::UnitDetailsView(const SelectionSession& session, QWidget* paren
     pages_->addTab(envelope_, QString());
     curves_ = new PerformanceCurvesPage(session_);
     pages_->addTab(curves_, QString());
+    ecodesign_ = new EcodesignTabPage;
+    pages_->addTab(ecodesign_, QString());
     pages_->setCurrentWidget(rangePage_);
     buildDimensions();
     drawing_ = new DrawingView(parent);
@@ -217,6 +224,8 @@ void UnitDetailsView::applyCaptions()
     pages_->setTabText(pages_->indexOf(curves_),
                        fromUtf8Text(ownText(OwnText::CurvesTab, language)));
     curves_->update();
+    pages_->setTabText(pages_->indexOf(ecodesign_),
+                       fromUtf8Text(ecodesignText(EcodesignText::Tab, language)));
     // A wrapped legend keeps each figure with its unit ("70 C").
     legend_->setText(fromUtf8Text(markLegendLine(language))
                          .replace(QRegularExpression("(\\d) (°?C)\\b"), "\\1\u00a0\\2"));
@@ -247,6 +256,17 @@ void UnitDetailsView::show(const UnitDetails& details)
     const SelectionState& selection = session_.state();
     curves_->show(performanceCurvesIn(details.range, selection.evaporatingTemperature,
                                       selection.ambientTemperature, session_.units(), separator));
+    showEcodesign();
+}
+
+void UnitDetailsView::showEcodesign()
+{
+    if (const auto& rated = session_.ecodesign())
+        ecodesign_->show(shownEcodesignPage(*rated, session_.languages().currentLanguage(),
+                                            session_.units(),
+                                            session_.workspace().displaySeparator()));
+    else
+        ecodesign_->clear();
 }
 
 void UnitDetailsView::showRange(const RangeTables& range)

@@ -26,6 +26,7 @@ class DrawingView;
 class RangeTableModel;
 class EnvelopeChartPage;
 class PerformanceCurvesPage;
+class EcodesignTabPage;
 class CaptionTabWidget;
 
 // The lower half of the selection window: operating-range tables, unit, fan and compressor
@@ -59,6 +60,7 @@ class UnitDetailsView : public QObject
     QWidget* buildRangePage();
     void buildDimensions();
     void showRange(const RangeTables& range);
+    void showEcodesign();
     // A caption naming its units ("Qo [W]") in the units the session shows.
     [[nodiscard]] QString inShownUnits(const QString& caption) const;
 
@@ -79,6 +81,7 @@ class UnitDetailsView : public QObject
     QLabel* legend_ = nullptr;                // the marks of the range tables
     EnvelopeChartPage* envelope_ = nullptr;   // the compressor's envelope with the points
     PerformanceCurvesPage* curves_ = nullptr; // the range tables as curves
+    EcodesignTabPage* ecodesign_ = nullptr;   // the unit's figures at the rating points
     // The details as shown, in the session's units; the range tables' models read them.
     UnitDetails shown_;
 };

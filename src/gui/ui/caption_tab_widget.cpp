@@ -1,7 +1,10 @@
 #include "gui/ui/caption_tab_widget.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
@@ -30,7 +33,37 @@ class CaptionTabBar : public QTabBar
     }
 };
 
+// The application's style with another padding beside each tab's caption: the tab's size and
+// the room its caption is drawn in both follow it.
+class TabPaddingStyle : public QProxyStyle
+{
+  public:
+    explicit TabPaddingStyle(int padding)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), padding_(padding)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_TabBarTabHSpace ? padding_
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int padding_;
+};
+
 } // namespace
+
+void CaptionTabWidget::setTabPadding(int pixels)
+{
+    auto* style = new TabPaddingStyle(pixels);
+    style->setParent(tabBar());
+    tabBar()->setStyle(style);
+    updateGeometry();
+    fit();
+}
 
 CaptionTabWidget::CaptionTabWidget(QWidget* parent) : QTabWidget(parent)
 {
@@ -60,7 +93,8 @@ void CaptionTabWidget::resizeEvent(QResizeEvent* event)
 
 int CaptionTabWidget::captionWidth(const QString& text) const
 {
-    const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1;
+    const int padding =
+        tabBar()->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar()) + 1;
     return tabBar()->fontMetrics().size(Qt::TextShowMnemonic, text).width() + padding;
 }
 

@@ -18,6 +18,8 @@ class CaptionTabWidget : public QTabWidget
     // The captions in tab order, each on one line.
     void setCaptions(const QStringList& captions);
     [[nodiscard]] QSize minimumSizeHint() const override;
+    // The room beside each caption, in pixels, instead of the style's: for a bar of many tabs.
+    void setTabPadding(int pixels);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
