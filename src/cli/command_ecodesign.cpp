@@ -17,9 +17,9 @@
 #include "core/ecodesign/ecodesign_page.h"
 #include "core/ecodesign/ecodesign_rows.h"
 #include "core/ecodesign/unit_ecodesign.h"
+#include "core/io/file_io.h"
 #include "core/selection/impossible_values.h"
 #include "core/selection/selection_export.h"
-#include "core/io/file_io.h"
 #include "core/text/code_page.h"
 #include "core/text/numeric_text.h"
 
