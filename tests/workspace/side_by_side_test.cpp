@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/catalogue/catalogue_files.h"
+#include "core/ecodesign/ecodesign_page.h"
+#include "core/ecodesign/unit_ecodesign.h"
 #include "core/selection/candidate_list.h"
 #include "core/selection/selection_state.h"
 #include "core/selection/unit_details.h"
@@ -34,7 +36,7 @@ struct Outcome {
 };
 
 // What a screen would show for the job: the list of every unit that passes all filters, and the
-// details of each of its rows.
+// details and ecodesign figures of each of its rows.
 Outcome select(const Workspace& workspace, const Job& job)
 {
     SelectionState state = initialSelection(job.family);
@@ -57,6 +59,14 @@ Outcome select(const Workspace& workspace, const Job& job)
         for (const RangeColumn& column : details.range.columns)
             for (std::size_t k = 0; k < column.capacity.size(); ++k)
                 figures << column.capacity[k].shown() << ' ' << column.power[k].shown() << ';';
+        // And the unit's ecodesign figures, which rate it with its own refrigerant.
+        const UnitEcodesign rated = rateUnit(workspace, row.unitIndex, kEnglish);
+        outcome.read.add(rated.textsRead);
+        for (const EcodesignSection& section :
+             ecodesignPage(rated, kEnglish, UnitSystem::Si, ',').sections)
+            for (const auto& cells : section.rows)
+                for (const std::string& cell : cells)
+                    figures << cell << ';';
         figures << '\n';
     }
     outcome.figures = figures.str();
